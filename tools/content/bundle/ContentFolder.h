@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/Files.h"
+
+#include <map>
+#include <set>
+
+namespace ContentTool {
+
+/// Where the game finds a bundle.
+enum class Delivery { Shipped, Mirror, Both };
+
+/// The output of a build: `shipped/`, the installed package's bundles, and `mirror/`, a web server's root.
+class ContentFolder {
+public:
+    explicit ContentFolder(Path root);
+
+    void Write(const std::string& bundle, Delivery delivery, std::string_view bytes);
+
+    /// Publishes a finished file without reading it; `hash` must change whenever its bytes do.
+    void Link(const std::string& bundle, Delivery delivery, const Path& file, const std::string& hash);
+
+    /// Writes the mirror's hash list, and removes whatever an earlier build made and this one did not.
+    void Finish();
+
+private:
+    std::vector<Path> Claim(const std::string& bundle, Delivery delivery, const std::string& hash);
+
+    Path m_root;
+    std::set<Path> m_files;
+    std::map<std::string, std::string> m_mirrorHashes;
+};
+
+} // namespace ContentTool
