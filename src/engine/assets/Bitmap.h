@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Pixels in memory, their rows counted from the bottom. A plain value, usable on any thread.
+struct Bitmap {
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size, Color32 fill = {})
+        : size(size), pixels(static_cast<size_t>(size.width) * size.height, fill)
+    {}
+
+    /// PNG or JPEG. Nothing, and the reason, when it is damaged or more than 8192 pixels on a side.
+    static std::optional<Bitmap> Decode(std::string_view bytes, std::string* error = nullptr);
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 85) const;
+
+    Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.width + x]; }
+    const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.width + x]; }
+
+    PixelSize size;
+    std::vector<Color32> pixels;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// An asset that is being decoded on another thread. Poll it; it is never done in the frame that asked for it.
+class AssetRequest {
+public:
+    bool IsDone() const;
+    /// Empty when the bundle has no such asset, it is damaged, or the bundle was unloaded meanwhile.
+    Ref<Asset> Result() const;
+};
+
+/// An open ZIP file of assets. Each is decoded when first asked for and belongs to the bundle, so destroying the bundle
+/// (unloading it) empties every `Ref` to them. A damaged asset is logged as a warning and reads as missing.
+class Bundle : public Object {
+public:
+    /// Null, and the reason, when it is missing, damaged or claims an absurd size.
+    static std::unique_ptr<Bundle> Open(const std::string& path, std::string* error = nullptr);
+    static std::unique_ptr<Bundle> FromBytes(std::string name, std::string bytes, std::string* error = nullptr);
+    /// A bundle of the installed package.
+    static std::unique_ptr<Bundle> OpenShipped(const std::string& name, std::string* error = nullptr);
+
+    const std::string& Name() const;
+    /// Names have no extension.
+    std::vector<std::string> AssetNames() const;
+    bool Contains(std::string_view assetName) const;
+
+    Ref<Asset> LoadAny(std::string_view assetName);
+    AssetRequest LoadAsync(std::string_view assetName);
+
+    /// Empty when it is missing or of another type.
+    template <class T>
+    Ref<T> Load(std::string_view assetName)
+    {
+        return dynamic_cast<T*>(LoadAny(assetName).Get());
+    }
+};
+
+} // namespace Engine

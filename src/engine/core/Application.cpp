@@ -1,0 +1,79 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/LogStream.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+Application* g_running = nullptr;
+
+template <class... Params>
+void RaiseGuarded(const Event<Params...>& event, Params... params)
+{
+    event.ForEach([&](const auto& listener) { Guarded([&] { listener(params...); }); });
+}
+
+} // namespace
+
+Application::Application(AppOptions options) : m_options(std::move(options))
+{
+    g_running = this;
+    // Made first, so that they are destroyed last.
+    LogStream::S();
+    Time::Real();
+    StopAllRoutines();
+    Scene::S();
+}
+
+Application::~Application()
+{
+    m_isQuitting = true;
+    Scene::S().SendQuit();
+    StopAllRoutines();
+    Scene::S().DestroyAll();
+    StopAllRoutines();
+    RaiseGuarded(stopped);
+    m_services.Clear();
+    g_running = nullptr;
+}
+
+void Application::Tick(float realSeconds)
+{
+    Scene& scene = Scene::S();
+    Time::Advance(realSeconds, m_isPaused);
+    RaiseGuarded(polling);
+    const bool isRunning = !m_isPaused;
+    if (isRunning) {
+        scene.Update();
+        ResumeRoutines();
+        RaiseGuarded(animating);
+        scene.LateUpdate();
+    }
+    RaiseGuarded(layingOut);
+    RaiseGuarded(drawing);
+    if (isRunning) {
+        ResumeEndOfFrameRoutines();
+        RaiseGuarded(frameEnded);
+    }
+    scene.EndFrame();
+}
+
+void Application::SetPaused(bool isPaused)
+{
+    if (std::exchange(m_isPaused, isPaused) == isPaused) return;
+    Scene::S().SendPause(isPaused);
+    RaiseGuarded(pauseChanged, isPaused);
+}
+
+Application& App()
+{
+    if (!g_running) throw Error("InvalidOperation", "no application is running");
+    return *g_running;
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/Bundle.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// A bundle's version: 128 bits that mean nothing to the game. All zero is "unknown".
+class BundleHash {
+public:
+    /// 32 hexadecimal digits, blanks around them allowed; anything else gives the zero hash.
+    static BundleHash Parse(std::string_view text);
+
+    bool IsZero() const;
+    std::string Text() const;
+};
+
+/// Whole, readable bundles in the data folder, by name and hash; one version of each.
+namespace BundleCache {
+bool Contains(const std::string& name, const BundleHash& hash);
+void Clear();
+} // namespace BundleCache
+
+/// Gets a bundle: from the cache, with no network, when that version is there, and otherwise from the address, caching
+/// what arrives. The zero hash is always fetched. It starts when it is made and is aborted when it is destroyed.
+class BundleDownload : public Object {
+public:
+    BundleDownload(std::string url, std::string name, BundleHash hash, float timeout);
+    ~BundleDownload() override;
+
+    bool IsDone() const;
+    /// A network error or an error status. A transfer that brings a corrupt bundle has not failed, but yields none.
+    bool HasFailed() const;
+    int Status() const;
+    const std::string& ErrorText() const;
+    float Progress() const;
+
+    /// Ends it at once as a failure, "Request aborted".
+    void Abort();
+
+    std::unique_ptr<Bundle> TakeBundle();
+};
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// One transfer over HTTP, HTTPS (certificates checked) or `file://`, where a file that was read is 200 and anything
+/// else 404. It starts when it is made and is aborted when it is destroyed; it never ends in the frame that made it.
+class HttpRequest : public Object {
+public:
+    struct Options {
+        std::string url;
+        std::vector<std::pair<std::string, std::string>> headers;
+        /// Makes it a POST.
+        std::optional<std::string> body;
+        /// Seconds; 0 for none.
+        float timeout = 0;
+    };
+
+    explicit HttpRequest(Options options);
+    ~HttpRequest() override;
+
+    bool IsDone() const;
+    /// No whole answer came: no network, a time-out, a bad certificate, a cut-off body, an abort.
+    bool IsNetworkError() const;
+    /// The status is 400 or more.
+    bool IsHttpError() const;
+    bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
+    /// "" unless it has failed.
+    const std::string& ErrorText() const;
+
+    /// 0 without an answer.
+    int Status() const;
+    const std::string& Body() const;
+    /// Whatever its case.
+    std::optional<std::string> Header(std::string_view name) const;
+    /// From 0 to 1.
+    float Progress() const;
+
+    /// Ends it at once as a network error, "Request aborted".
+    void Abort();
+
+    /// For callers that do not poll. It may destroy the request.
+    Action done;
+};
+
+} // namespace Engine
