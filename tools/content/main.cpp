@@ -1,4 +1,5 @@
 #include "pipeline/ContentBuilder.h"
+#include "pipeline/SinglePicture.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -18,6 +19,9 @@ struct Options {
         .jobs = static_cast<int>(std::thread::hardware_concurrency())};
     Path out = kSourceTree / "build/content";
     Path testOut;
+    Path drawing;
+    std::string colouring = "plain";
+    std::vector<std::string> names;
 };
 
 void AddSourceOptions(CLI::App& command, BuildSettings& settings)
@@ -39,8 +43,31 @@ void AddBuildCommand(CLI::App& program, Options& options)
     command.callback([&options] {
         const ContentBuilder builder(options.settings);
         builder.Build(options.out);
-        if (!options.testOut.empty()) builder.Build(options.testOut);
+        if (!options.testOut.empty()) builder.BuildForTests(options.testOut);
     });
+}
+
+void AddBakeCommand(CLI::App& program, Options& options)
+{
+    const std::map<std::string, Colouring> colourings = {{"plain", Colouring::Plain}, {"gray", Colouring::Grey},
+        {"program", Colouring::Program}, {"mosaic", Colouring::ProgramMosaic}};
+
+    CLI::App& command = *program.add_subcommand("bake", "Bake one drawing into a picture's three bundles");
+    command.add_option("drawing", options.drawing, "An SVG file")->required();
+    command.add_option("--out", options.out, "The folder for the bundles")->required();
+    command.add_option("--colouring", options.colouring, "How the game will colour it")
+        ->check(CLI::IsMember(colourings));
+    command.callback(
+        [&options, colourings] { BakeFile(options.drawing, options.out, {colourings.at(options.colouring)}); });
+}
+
+void AddSheetCommand(CLI::App& program, Options& options)
+{
+    CLI::App& command = *program.add_subcommand("sheet", "Draw contact sheets of the library");
+    command.add_option("names", options.names, "Only the pictures whose names contain one of these");
+    command.add_option("--out", options.out, "The folder for the sheets")->required();
+    AddSourceOptions(command, options.settings);
+    command.callback([&options] { ContentBuilder(options.settings).WriteSheets(options.out, options.names); });
 }
 
 } // namespace
@@ -51,6 +78,8 @@ try {
     CLI::App program("Builds Pellamor's pictures, art, tables and sounds from their sources.");
     program.require_subcommand(1);
     AddBuildCommand(program, options);
+    AddBakeCommand(program, options);
+    AddSheetCommand(program, options);
     CLI11_PARSE(program, argc, argv);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

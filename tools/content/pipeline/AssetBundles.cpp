@@ -83,6 +83,12 @@ void AssetBundles::Add(const std::string& bundle, Delivery delivery, const FileS
     }
 }
 
+void AssetBundles::Replace(const std::string& bundle, Delivery delivery, const FileSet& entries)
+{
+    for (const auto& [name, bytes] : entries)
+        m_bundles[{bundle, delivery}][name] = bytes;
+}
+
 void AssetBundles::Publish(ContentFolder& output) const
 {
     for (const auto& [place, entries] : m_bundles)

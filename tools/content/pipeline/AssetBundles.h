@@ -17,6 +17,9 @@ public:
     /// Refuses an entry that the bundle already has.
     void Add(const std::string& bundle, Delivery delivery, const FileSet& entries);
 
+    /// Adds entries, in place of any of the same names.
+    void Replace(const std::string& bundle, Delivery delivery, const FileSet& entries);
+
     void Publish(ContentFolder& output) const;
 
 private:

@@ -2,7 +2,8 @@
 
 #include "bundle/BakeCache.h"
 #include "compose/Motifs.h"
-#include "support/Files.h"
+#include "pipeline/AssetBundles.h"
+#include "pipeline/Bakery.h"
 
 namespace ContentTool {
 
@@ -24,10 +25,20 @@ public:
 
     void Build(const Path& output) const;
 
+    /// The same content with the tests' small pictures, and their own tuning tables, in the library's place.
+    void BuildForTests(const Path& output) const;
+
+    /// Of the library's pictures whose names contain one of `parts`, or of all when there are none.
+    void WriteSheets(const Path& output, const std::vector<std::string>& parts) const;
+
 private:
+    AssetBundles GatherAssets(const std::vector<Picture>& pictures) const;
+    void Publish(const AssetBundles& bundles, const std::vector<Picture>& pictures, const Path& output) const;
+
     BuildSettings m_settings;
     Motifs m_motifs;
     BakeCache m_cache;
+    Bakery m_bakery;
 };
 
 } // namespace ContentTool

@@ -44,6 +44,21 @@ std::string LanguageTable(const Json& languages)
     return table.dump();
 }
 
+std::string TagList(const std::vector<int>& tags)
+{
+    return tags.empty() ? "-1" : fmt::format("{}", fmt::join(tags, ","));
+}
+
+Json CatalogueRow(const Picture& picture)
+{
+    const LibraryEntry& entry = picture.entry;
+    return {{"ID", entry.id}, {"vaild", 1}, {"pictureUniqueName", entry.name}, {"t1", entry.t1}, {"t2", entry.t2},
+        {"t3", entry.t3}, {"t4", entry.t4}, {"mainTag", TagList(entry.mainTags)},
+        {"secondTag", TagList(entry.secondTags)}, {"weight", entry.weight},
+        {"programColor", entry.programColor ? 1 : 0}, {"grayColor", entry.grayColor ? 1 : 0},
+        {"allRegionCount", picture.regionCount}, {"showCategory", fmt::format("{:b}", entry.categories)}};
+}
+
 } // namespace
 
 void CheckJson(std::string_view text)
@@ -54,6 +69,19 @@ void CheckJson(std::string_view text)
         const std::string_view reason = failure.what();
         throw Refusal("{}", reason.substr(reason.find(' ') + 1));
     }
+}
+
+FileSet PictureLists(const std::vector<Picture>& pictures)
+{
+    Json library = Json::array();
+    Json challenge = Json::array();
+    Json shipped = Json::array();
+    for (const Picture& picture : pictures) {
+        (picture.entry.challenge ? challenge : library).push_back(CatalogueRow(picture));
+        if (picture.entry.shipped) shipped.push_back({{"pictureUniqueName", picture.entry.name}});
+    }
+    return {{"LevelData.json", library.dump()}, {"ChallengeData.json", challenge.dump()},
+        {"LevelLocalData.json", shipped.dump()}};
 }
 
 Translations ReadTranslations(const Path& folder)

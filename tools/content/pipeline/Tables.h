@@ -1,12 +1,16 @@
 #pragma once
 
 #include "bundle/Bundle.h"
+#include "pipeline/Picture.h"
 #include "support/Files.h"
 
 namespace ContentTool {
 
 /// Refuses text that is not JSON, saying where it goes wrong.
 void CheckJson(std::string_view text);
+
+/// The lists "LevelData", "ChallengeData" and "LevelLocalData" of baked pictures.
+FileSet PictureLists(const std::vector<Picture>& pictures);
 
 struct Translations {
     /// `Terms_<Language>.json` for each language: an object from term to text.
