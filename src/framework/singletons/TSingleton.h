@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Zeltor {
+
+/// The base of a manager with no place in the scene. The first `S()` of a run makes it, and the run owns it.
+template <class T>
+class TSingleton : public Object {
+public:
+    static T& S()
+    {
+        T& instance = ServiceSet::Current().Get<T>();
+        TSingleton& base = instance;
+        if (!std::exchange(base.m_isSingletonInitialised, true)) base.OnSingletonInit();
+        return instance;
+    }
+
+    /// Null until something has called `S()`.
+    static T* Find() { return ServiceSet::Current().Find<T>(); }
+
+protected:
+    /// Once, when `S()` already gives this instance.
+    virtual void OnSingletonInit() {}
+
+private:
+    bool m_isSingletonInitialised = false;
+};
+
+} // namespace Zeltor
