@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Palette.h"
 #include "Recipe.h"
 
 #include <filesystem>
@@ -32,6 +33,7 @@ struct LibraryEntry {
     bool grayColor = false;
 
     Recipe recipe;
+    Palette palette;
 
     /// The picture as a square SVG document: the same text on every call, from any thread.
     std::string Svg(const Motifs& motifs) const;

@@ -15,8 +15,13 @@ struct Recipe {
     /// How finely the backdrop is divided, from 1 to 5.
     int detail = 0;
     std::string theme;
-    /// The motifs, in the order of the roles that the composition gives them; the subject comes first.
-    std::vector<std::string> cast;
+
+    /// The motif in the middle; empty where the composition stands alone.
+    std::string subject;
+    /// Smaller motifs: beside the subject, above it, and far behind it.
+    std::vector<std::string> props;
+    std::vector<std::string> flyers;
+    std::vector<std::string> scenery;
 
     bool shipped = false;
     bool programColor = false;
