@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Measurable.h"
+
+namespace Engine {
+
+enum class Axis { Horizontal, Vertical };
+
+/// `Start` is the left or the top.
+enum class Align { Start, Center, End, Stretch };
+
+/// A row or a column: places its node's active, non-floating children one after another, by their `LayoutHints`.
+///
+/// Along the axis a child has its hinted size; else a growing one has its share of what is left; else it has its
+/// measured size, or the one that it already has. When a row is too narrow its measured children give way, so that
+/// texts wrap or shrink. Across the axis a child without a hinted size is stretched (the way of a column) or measured
+/// and aligned (the way of a row); one with a size is aligned, in the centre under `Stretch`.
+///
+/// Children are anchored at the centre, and their pivots and scales are left alone. They are placed again only when the
+/// result would differ, so an animation may move them meanwhile.
+class LayoutGroup : public Component, public Measurable {
+public:
+    LayoutGroup(Axis axis, float spacing);
+
+    void SetSpacing(float spacing);
+    void SetPadding(Insets padding);
+    /// Across the axis.
+    void SetAlign(Align align);
+    /// Along the axis, when nothing grows: centred in a row, from the top in a column, unless it is set.
+    void SetJustify(Align justify);
+    /// Inactive children keep their places, so that the others do not move when one comes or goes.
+    void SetKeepsGaps(bool keepsGaps);
+
+    Vec2 Measure(float maxWidth) override;
+};
+
+/// Places its node's active, non-floating children in equal cells, row by row from the top left.
+class GridLayout : public Component, public Measurable {
+public:
+    /// With 0 columns there is one row. With a cell width of 0 the columns share the node's width.
+    GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {});
+
+    Vec2 CellSize() const;
+    Vec2 Measure(float maxWidth) override;
+};
+
+/// Brings the sizes and places in this node's whole tree up to date, now. It happens by itself before every frame is
+/// drawn, on active nodes; call it before reading the size or position of something just built, shown or changed. The
+/// node itself and the way down to it count as active.
+void ResolveLayout(Node& node);
+
+} // namespace Engine
