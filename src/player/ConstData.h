@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Palwick::ConstData {
+
+enum class eCurrencyId { None, Hint, Brush, Coin };
+
+} // namespace Palwick::ConstData
