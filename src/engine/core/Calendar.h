@@ -59,7 +59,8 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-/// The date and time in the player's zone. It is the system's, unless the run is simulated or it has been set.
+/// The date and time in the player's zone. It is the system's, unless it has been set or the run is simulated:
+/// that starts at noon on 16 December 2026.
 class Calendar : public Service<Calendar> {
 public:
     Calendar();
@@ -79,6 +80,12 @@ public:
     void Set(const DateTime& local);
     /// A POSIX rule, such as "CET-1CEST,M3.5.0,M10.5.0/3", for the rest of this run.
     void SetTimeZone(const std::string& zone);
+
+private:
+    /// From the clock that drives the calendar to Unix time.
+    double m_offset = 0;
+    std::optional<std::string> m_systemZone;
+    bool m_hasOwnZone = false;
 };
 
 } // namespace Engine

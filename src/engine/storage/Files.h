@@ -26,8 +26,12 @@ public:
 enum class FileStep { Read, CreateFolder, Open, Write, Sync, Close, Rename, SyncFolder, Remove };
 
 /// Every file that the game reads or writes. Contents are bytes in a `std::string`; failures throw `StorageError`.
+/// The static functions may be called on any thread.
 class Files : public Service<Files> {
 public:
+    Files();
+    ~Files() override;
+
     /// A path in the data folder: `DataPath("ZP_SaveFiles/game.json")`; the folder itself without a name.
     static std::string DataPath(std::string_view name = {});
 
@@ -46,7 +50,7 @@ public:
     /// Renames a file that cannot be understood to a free name beside it, and returns that.
     static std::string SetAside(const std::string& path);
 
-    /// Asked before each step. An answer other than 0 is the `errno` with which the step fails.
+    /// Asked before each step on the main thread. An answer other than 0 is the `errno` with which the step fails.
     std::function<int(FileStep step, const std::string& path)> faults;
 };
 

@@ -25,6 +25,10 @@ public:
 
     /// False when the file could not be written.
     static bool Save();
+
+private:
+    class Store;
+    static Store& Values();
 };
 
 } // namespace Engine
