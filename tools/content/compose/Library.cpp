@@ -1,9 +1,9 @@
-#include "Library.h"
+#include "compose/Library.h"
 
-#include "Tags.h"
-#include "Words.h"
-#include "compositions/Compositions.h"
-#include "scenery/Scene.h"
+#include "compose/Tags.h"
+#include "compose/Words.h"
+#include "compose/compositions/Compositions.h"
+#include "compose/scenery/Scene.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Palette.h"
-#include "Recipe.h"
+#include "compose/Palette.h"
+#include "compose/Recipe.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Motifs.h"
+#include "compose/Motifs.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "Palette.h"
+#include "compose/Palette.h"
 
-#include "Words.h"
+#include "compose/Words.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/Colour.h"
+#include "compose/drawing/Colour.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Recipe.h"
+#include "compose/Recipe.h"
 
-#include "Words.h"
+#include "compose/Words.h"
 
 #include <fmt/format.h>
 

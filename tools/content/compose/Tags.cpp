@@ -1,6 +1,6 @@
-#include "Tags.h"
+#include "compose/Tags.h"
 
-#include "drawing/Dice.h"
+#include "compose/drawing/Dice.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Words.h"
+#include "compose/Words.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Compositions.h"
+#include "compose/compositions/Compositions.h"
 
 #include <fmt/format.h>
 

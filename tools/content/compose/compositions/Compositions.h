@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/compose/Tags.h"
+#include "compose/Tags.h"
 
 #include <string_view>
 

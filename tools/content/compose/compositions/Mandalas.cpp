@@ -1,5 +1,5 @@
-#include "Compositions.h"
-#include "content/compose/scenery/Plants.h"
+#include "compose/compositions/Compositions.h"
+#include "compose/scenery/Plants.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Compositions.h"
-#include "content/compose/scenery/Land.h"
-#include "content/compose/scenery/Plants.h"
-#include "content/compose/scenery/Sky.h"
+#include "compose/compositions/Compositions.h"
+#include "compose/scenery/Land.h"
+#include "compose/scenery/Plants.h"
+#include "compose/scenery/Sky.h"
 
 namespace ContentTool::Compose {
 namespace {

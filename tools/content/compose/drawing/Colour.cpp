@@ -1,4 +1,4 @@
-#include "Colour.h"
+#include "compose/drawing/Colour.h"
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
-#include "Drawing.h"
+#include "compose/drawing/Drawing.h"
 
-#include "content/compose/Motifs.h"
+#include "compose/Motifs.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "Geometry.h"
+#include "compose/drawing/Colour.h"
+#include "compose/drawing/Geometry.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "compose/drawing/Geometry.h"
 
 #include <fmt/format.h>
 

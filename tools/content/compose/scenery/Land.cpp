@@ -1,4 +1,4 @@
-#include "Land.h"
+#include "compose/scenery/Land.h"
 
 namespace ContentTool::Compose {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "compose/scenery/Scene.h"
 
 namespace ContentTool::Compose {
 

@@ -1,4 +1,4 @@
-#include "Plants.h"
+#include "compose/scenery/Plants.h"
 
 namespace ContentTool::Compose {
 namespace {

@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "compose/scenery/Scene.h"
 
 #include <algorithm>
 #include <span>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/compose/Palette.h"
-#include "content/compose/Recipe.h"
-#include "content/compose/drawing/Dice.h"
-#include "content/compose/drawing/Drawing.h"
+#include "compose/Palette.h"
+#include "compose/Recipe.h"
+#include "compose/drawing/Dice.h"
+#include "compose/drawing/Drawing.h"
 
 #include <fmt/format.h>
 

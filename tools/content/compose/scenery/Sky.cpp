@@ -1,4 +1,4 @@
-#include "Sky.h"
+#include "compose/scenery/Sky.h"
 
 namespace ContentTool::Compose {
 namespace {
