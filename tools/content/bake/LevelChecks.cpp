@@ -18,7 +18,9 @@ void CheckCover(const Level& level)
             const int last = std::min(static_cast<int>(high), level.height - 1);
             for (int row = std::max(static_cast<int>(low), 0); row <= last; ++row) {
                 const float middle = static_cast<float>(row) + 0.5f;
-                if (const auto span = SpanBetween(triangle, middle, middle)) rows[row].push_back(*span);
+                // Along a nearly level edge, a hairline up or down is a long way across.
+                if (const auto span = SpanBetween(triangle, middle - kHairline, middle + kHairline))
+                    rows[row].push_back(*span);
             }
         }
     }
