@@ -1,0 +1,56 @@
+#include "desktop/plugin/Replies.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/LogStream.h"
+#include "engine/core/Time.h"
+#include "engine/native/Native.h"
+
+namespace Desktop {
+
+using namespace Engine;
+
+void Replies::Send(std::string message, std::string payload)
+{
+    Later([message = std::move(message), payload = std::move(payload)] {
+        Native::S().Send("VeskMessenger", message, payload);
+    });
+}
+
+void Replies::Later(std::function<void()> step)
+{
+    m_steps.push_back({Time::FrameCount(), std::move(step)});
+}
+
+void Replies::Pause()
+{
+    Later([this] {
+        ++m_pauses;
+        if (App().IsPaused()) return;
+        m_hasPausedGame = true;
+        App().SetPaused(true);
+    });
+}
+
+void Replies::Resume()
+{
+    Later([this] {
+        if (--m_pauses == 0 && std::exchange(m_hasPausedGame, false)) App().SetPaused(false);
+    });
+}
+
+void Replies::PauseAndResume()
+{
+    Pause();
+    Resume();
+}
+
+void Replies::Deliver()
+{
+    while (!m_steps.empty() && m_steps.front().frame < Time::FrameCount()) {
+        const std::function<void()> step = std::move(m_steps.front().run);
+        m_steps.pop_front();
+        Guarded(step);
+    }
+}
+
+} // namespace Desktop
