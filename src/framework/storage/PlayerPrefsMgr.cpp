@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "framework/storage/BackupRegistry.h"
+#include "platform/bridge/NimJni.h"
 
 namespace Zeltor {
 
@@ -116,6 +117,7 @@ std::string PlayerPrefsMgr::Backup()
     for (const BackupRegistry::Entry& entry : Registry().Entries())
         snapshot.Set(entry.key, StoredValue(entry));
     if (!Registry().Entries().empty()) snapshot.Set(kCachedKeysKey, Registry().Text());
+    if (const std::string deviceId = NimJni::GetDeviceId(); !deviceId.empty()) snapshot.Set(kDeviceIdKey, deviceId);
     return snapshot.Text();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+namespace Palwick {
+
+/// State that the `SaveManager` keeps in a JSON file.
+class ISaveable {
+public:
+    virtual ~ISaveable() = default;
+
+    /// The file's base name.
+    virtual std::string SaveId() const = 0;
+    virtual bool ShouldSave() const { return true; }
+    /// The whole state, as an object.
+    virtual Engine::Json Save() = 0;
+};
+
+} // namespace Palwick
