@@ -18,7 +18,7 @@ void Replies::Send(std::string message, std::string payload)
 
 void Replies::Later(std::function<void()> step)
 {
-    m_steps.push_back({Time::FrameCount(), std::move(step)});
+    m_steps.push_back({Time::Real(), std::move(step)});
 }
 
 void Replies::Pause()
@@ -46,7 +46,7 @@ void Replies::PauseAndResume()
 
 void Replies::Deliver()
 {
-    while (!m_steps.empty() && m_steps.front().frame < Time::FrameCount()) {
+    while (!m_steps.empty() && m_steps.front().queuedAt < Time::Real()) {
         const std::function<void()> step = std::move(m_steps.front().run);
         m_steps.pop_front();
         Guarded(step);

@@ -23,7 +23,8 @@ public:
 
 private:
     struct Step {
-        int64_t frame;
+        /// Real time, which moves once a frame, in the background too.
+        double queuedAt;
         std::function<void()> run;
     };
 

@@ -43,19 +43,18 @@ void Bridge::GotoRateApp()
 
 void Bridge::ShowPrivacyPolicy()
 {
-    if (!OpenAddress("addresses.privacy"))
-        ShowNotice("PrivacyPage", Term("DesktopPrivacyTitle"), Term("DesktopPrivacyWords"), Term("DesktopClose"));
+    if (OpenAddress("addresses.privacy")) return;
+    ShowNotice("PrivacyPage", Term("DesktopPrivacyTitle"), Term("DesktopPrivacyWords"),
+        {{"ButtonClose", Term("DesktopClose"), {}}});
 }
 
 void Bridge::ShowConsent()
 {
-    if (!Settings::S().At("ads.consent").AsBool().value_or(false)) {
-        m_replies.Send("onConsentDismissWithResult", "1");
-        return;
-    }
-    // The game does not go on after a refusal, so the way to refuse is to close the window.
-    ShowNotice("ConsentDialog", Term("DesktopConsentTitle"), Term("DesktopConsentWords"), Term("DesktopAgree"),
-        {this, [this] { m_replies.Send("onConsentDismissWithResult", "1"); }});
+    const auto answer = [this](const char* result) {
+        return Action(this, [this, result] { m_replies.Send("onConsentDismissWithResult", result); });
+    };
+    ShowNotice("ConsentDialog", Term("DesktopConsentTitle"), Term("DesktopConsentWords"),
+        {{"ButtonAgree", Term("DesktopAgree"), answer("1")}, {"ButtonDecline", Term("DesktopDecline"), answer("0")}});
 }
 
 } // namespace Desktop
