@@ -23,6 +23,8 @@ struct Recipe {
     std::vector<std::string> flyers;
     std::vector<std::string> scenery;
 
+    /// The subject ends at the shoulders, so a medallion shows it large, with its cut edge behind the rim.
+    bool bust = false;
     bool shipped = false;
     bool programColor = false;
     bool grayColor = false;

@@ -50,8 +50,8 @@ void Cobbles(Scene& scene, double top, int rows)
 
 void Wallpaper(Scene& scene, double bottom)
 {
-    const Colour paper = scene.Accent(0).Lighter(0.74);
-    const Colour print = scene.Accent(0).Lighter(0.5);
+    const Colour paper = scene.Accent(0).Lighter(0.66);
+    const Colour print = scene.Accent(0).Lighter(0.36);
     const int columns = scene.Count(7, 13);
     const double width = kSide / columns;
     const int kind = scene.dice.Below(3);
@@ -100,7 +100,7 @@ void Tablecloth(Scene& scene, double top)
             const int threads = (column + 10) % 2 + row % 2;
             scene.Shape(
                 {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
-                scene.palette.light.Mixed(check, 0.4 * threads));
+                scene.palette.light.Mixed(check, 0.46 * threads));
         }
     }
 }

@@ -62,12 +62,12 @@ void Wreath(Scene& scene)
         else
             Bloom(scene, at, flowers > 8 ? 78 : 92, scene.Accent(i));
     }
-    scene.Subject(kCentre, 410);
+    scene.Subject(kCentre, 420);
 }
 
 void Vase(Scene& scene)
 {
-    const Point heart{500, 385};
+    const Point heart{500, 410};
     Room(scene, 790);
     const int sprays = scene.Count(7, 13);
     for (int i = 0; i < sprays; ++i) {
@@ -77,7 +77,7 @@ void Vase(Scene& scene)
         else
             VeinedLeaf(scene, Polar(heart, 110, angle), angle, 270, scene.Foliage());
     }
-    Pot(scene, {500, 930});
+    Pot(scene, {500, 950});
     scene.Oval(heart, 250, 215, scene.palette.nearLand.Darker(0.4));
     const int flowers = scene.Count(7, 19);
     const double radius = 310 / std::sqrt(flowers);
@@ -98,7 +98,7 @@ void Garden(Scene& scene)
     const double radius = 160 - 15 * scene.detail;
     const bool hasSubject = !scene.recipe.subject.empty();
     scene.Background(scene.palette.dark);
-    const auto places = scene.Scatter(120, 20, 980, radius * 1.8, hasSubject ? 290 : 0);
+    const auto places = scene.Scatter(120, 20, 980, radius * 1.7, hasSubject ? 340 : 0);
     for (const Point at : places) {
         const double first = scene.dice.Within(180);
         for (int i = 0; i < 4; ++i)
@@ -112,7 +112,7 @@ void Garden(Scene& scene)
         const Colour colour = scene.AnyAccent();
         Bloom(scene, at, radius * scene.dice.Between(0.78, 1), colour);
     }
-    scene.Subject(kCentre, 440);
+    scene.Medallion(275);
 }
 
 } // namespace ContentTool::Compose

@@ -85,7 +85,7 @@ void Night(Scene& scene)
 void Space(Scene& scene)
 {
     const Point core{500 + scene.dice.Within(60), 500};
-    const int arms = 2 * scene.Count(4, 9);
+    const int arms = 2 * scene.Count(6, 10);
     const int rings = scene.Count(1, 4);
     scene.Background(scene.Sky(0));
     for (int arm = 0; arm < arms; ++arm) {
@@ -101,11 +101,11 @@ void Space(Scene& scene)
                 sweep, scene.Sky((arm % 2 ? 0.45 : 0.8) - 0.45 * ring / rings).Mixed(scene.Accent(arm / 2), 0.1));
         }
     }
-    Stars(scene, scene.Count(14, 60), 970, 270);
+    Stars(scene, scene.Count(26, 70), 970, 270);
     const double first = scene.dice.Within(20);
-    const int planets = scene.Count(3, 7);
-    for (int i = 0; i < planets; ++i)
-        Planet(scene, Polar(kCentre, 395, first + 360.0 * i / planets), scene.dice.Between(50, 78));
+    const int planets = scene.Count(4, 8);
+ for (int i = 0; i < planets; ++i)
+        Planet(scene, Polar(kCentre, 385, first + 360.0 * i / planets), scene.dice.Between(54, 76));
     scene.Subject(kCentre, 540);
     scene.Props();
     scene.Flyers();

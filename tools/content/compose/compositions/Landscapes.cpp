@@ -112,6 +112,7 @@ void Meadow(Scene& scene)
 void Forest(Scene& scene)
 {
     Rays(scene, {500, 400}, scene.Sky(1), scene.Sky(0.4), 2 * scene.Count(6, 12), 1);
+ scene.Disc({500, 400}, 130, scene.palette.sun.Lighter(0.6));
     const Wave far = scene.Rolling(600, 22, 800);
     Hill(scene, far, scene.Land(0));
     Along(scene, far, scene.Count(4, 8),
@@ -159,10 +160,10 @@ void Snow(Scene& scene)
     const Colour snow = scene.palette.light;
     const Colour shade = scene.palette.water;
     Bands(scene, scene.Sky(0), scene.Sky(1), 560, scene.Count(3, 6));
-    if (scene.dice.Below(3) > 0)
+    if (scene.detail > 1)
         Aurora(scene);
     else
-        Sun(scene, {270, 230}, 90);
+        Sun(scene, {kCentre.x + scene.sunSide * 250, 230}, 90);
     Mountains(scene, 610, 280, shade.Mixed(scene.palette.skyHigh, 0.4), scene.Count(3, 6));
     const Wave far = scene.Rolling(610, 20, 800);
     scene.Shape(far.Below(), snow.Mixed(shade, 0.4));
@@ -205,7 +206,7 @@ void Savanna(Scene& scene)
 void Jungle(Scene& scene)
 {
     Rays(scene, {500, 470}, scene.Sky(1), scene.Sky(0.2), 2 * scene.Count(7, 12), 1);
-    Sun(scene, {500, 440}, 190);
+    Sun(scene, {500, 480}, 225);
     Hill(scene, scene.Rolling(720, 20, 700), scene.Land(0.2));
     Hill(scene, scene.Rolling(860, 16, 700), scene.Land(0.7));
     const int leaves = scene.Count(11, 20);

@@ -12,7 +12,7 @@ void PetalRing(Scene& scene, double radius, double step, int count, int ring, Pe
     const double length = std::min(step * 2.1, radius);
     const double width = 2 * kPi * (radius - length * 0.5) / count * 1.04;
     const Colour colour = scene.Accent(ring);
-    const Colour lining = ring % 3 == 0 ? scene.palette.light : scene.Accent(ring + 2).Lighter(0.4);
+    const Colour lining = ring % 3 == 0 ? scene.palette.light : scene.Accent(ring + 2).Lighter(0.3);
     for (int i = 0; i < count; ++i) {
         const double angle = 360 * (i + 0.5 * (ring % 2)) / count;
         const auto placed = scene.Placed(Polar(kCentre, radius - length, angle), angle);
@@ -74,7 +74,7 @@ void Rings(Scene& scene, double outer, double inner, double step)
 
 double RingStep(const Scene& scene)
 {
-    constexpr double kSteps[] = {150, 108, 82, 66, 54};
+    constexpr double kSteps[] = {150, 108, 82, 64, 49};
     return kSteps[scene.detail - 1];
 }
 
@@ -96,7 +96,7 @@ void Portrait(Scene& scene)
     scene.Shape(Scalloped(kCentre, 332, 14, 32), scene.palette.dark);
     scene.Disc(kCentre, 304, scene.palette.sun);
     scene.Disc(kCentre, 290, {scene.palette.light, scene.palette.skyLow.Lighter(0.45)});
-    scene.Subject(kCentre, 440);
+    scene.Medallion(290);
 }
 
 void Platter(Scene& scene)

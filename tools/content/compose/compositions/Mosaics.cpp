@@ -42,23 +42,8 @@ void LeadedPane(Scene& scene, const Outline& pane, Colour colour)
     scene.Line(PathOf(pane), 11, scene.palette.dark.Darker(0.4));
 }
 
-} // namespace
-
-void CrazyPaving(Scene& scene, double size, Colour inner, Colour outer)
+void RoseWindow(Scene& scene)
 {
-    scene.Background(outer);
-    for (const Tile& tile : Tiles(scene, size)) {
-        const Colour colour = inner.Mixed(outer, (Middle(tile.outline) - kCentre).Length() / 640);
-        scene.Shape(tile.outline, colour.Mixed(scene.Accent(tile.shade), 0.13).Darker(0.012 * tile.shade));
-    }
-}
-
-void Glass(Scene& scene)
-{
-    scene.Background(scene.palette.dark);
-    for (const Tile& tile : Tiles(scene, 190 - 24 * scene.detail))
-        LeadedPane(
-            scene, tile.outline, scene.Accent(tile.shade % 2).Mixed(scene.palette.water, 0.1 * tile.shade).Darker(0.1));
     const int panes = 4 * scene.Count(3, 7);
     const double span = 360.0 / panes;
     const PetalKind kind = scene.dice.Heads() ? PetalKind::Pointed : PetalKind::Round;
@@ -77,7 +62,74 @@ void Glass(Scene& scene)
     for (int i = 0; i < panes; i += 2)
         scene.Shape(
             Sector(kCentre, 0, 299.5, span * i, span * (i + 1)), scene.palette.light.Mixed(scene.palette.sun, 0.45));
-    scene.Subject(kCentre, 480);
+    scene.Medallion(299);
+}
+
+/// Where the arch springs from, the half widths of its opening and of its border, and the height of its sill.
+constexpr Point kSpring{500, 455};
+constexpr double kOpening = 345;
+constexpr double kBorder = 425;
+constexpr double kSill = 890;
+constexpr int kCourses = 5;
+constexpr double kCourse = (kSill - kSpring.y) / kCourses;
+
+void ArchBorder(Scene& scene, int stones)
+{
+    const auto block = [&](double left, double top, double width, double height, int index) {
+        LeadedPane(scene, {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
+            scene.Accent(2 + index % 2));
+        LeadedPane(scene, Star({left + width / 2, top + height / 2}, 29, 29, 2), scene.palette.light);
+    };
+    const double span = 180.0 / stones;
+    for (int i = 0; i < stones; ++i) {
+        LeadedPane(scene, Sector(kSpring, kOpening, kBorder, span * i - 90, span * (i + 1) - 90), scene.Accent(2 + i % 2));
+        scene.Disc(Polar(kSpring, (kOpening + kBorder) / 2, span * (i + 0.5) - 90), 17, scene.palette.light);
+    }
+    for (int row = 0; row < kCourses; ++row) {
+        block(kSpring.x - kBorder, kSpring.y + kCourse * row, kBorder - kOpening, kCourse, row + 1);
+        block(kSpring.x + kOpening, kSpring.y + kCourse * row, kBorder - kOpening, kCourse, row);
+    }
+    for (int i = 0; i < 10; ++i)
+        block(kSpring.x - kBorder + kBorder * i / 5, kSill, kBorder / 5, 80, i);
+}
+
+void ArchWindow(Scene& scene)
+{
+    const int rays = 2 * scene.Count(4, 8);
+    for (int i = 0; i < rays; ++i) {
+        LeadedPane(scene, Sector(kSpring, 0, kOpening, 180.0 * i / rays - 90, 180.0 * (i + 1) / rays - 90),
+            scene.palette.skyHigh.Lighter(0.35 + 0.3 * (i % 2)));
+    }
+    for (int row = 0; row < kCourses; ++row) {
+        const Wave crest = scene.Rolling(kSpring.y + kCourse * row, row ? 20 : 0, 520);
+        Outline strip = crest.Between(kSpring.x - kOpening, kSpring.x + kOpening);
+        strip.insert(strip.end(), {{kSpring.x + kOpening, kSill}, {kSpring.x - kOpening, kSill}});
+        LeadedPane(scene, strip, scene.palette.skyLow.Mixed(scene.palette.water, 0.15 + 0.16 * row));
+    }
+    ArchBorder(scene, rays);
+    scene.Disc(kCentre, 275, scene.palette.dark.Darker(0.4));
+    scene.Disc(kCentre, 264, {scene.palette.light, scene.palette.sun.Lighter(0.4)});
+    scene.Subject({500, 515}, 560);
+}
+
+} // namespace
+
+void CrazyPaving(Scene& scene, double size, Colour inner, Colour outer)
+{
+    scene.Background(outer);
+    for (const Tile& tile : Tiles(scene, size)) {
+        const Colour colour = inner.Mixed(outer, (Middle(tile.outline) - kCentre).Length() / 640);
+        scene.Shape(tile.outline, colour.Mixed(scene.Accent(tile.shade), 0.13).Darker(0.012 * tile.shade));
+    }
+}
+
+void Glass(Scene& scene)
+{
+    scene.Background(scene.palette.dark);
+    for (const Tile& tile : Tiles(scene, 190 - 24 * scene.detail))
+        LeadedPane(
+            scene, tile.outline, scene.Accent(tile.shade % 2).Mixed(scene.palette.water, 0.1 * tile.shade).Darker(0.1));
+    if (scene.recipe.bust || scene.dice.Below(5) < 2) RoseWindow(scene); else ArchWindow(scene);
 }
 
 void Mosaic(Scene& scene)

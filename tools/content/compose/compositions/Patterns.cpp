@@ -74,7 +74,7 @@ void Quilt(Scene& scene)
     if (scene.recipe.subject.empty()) return;
     scene.Shape(Scalloped(kCentre, 325, 22, 24), scene.palette.dark);
     scene.Disc(kCentre, 285, scene.palette.light);
-    scene.Subject(kCentre, 440);
+    scene.Medallion(285);
 }
 
 void Circles(Scene& scene)
@@ -93,7 +93,7 @@ void Circles(Scene& scene)
     if (scene.recipe.subject.empty()) return;
     scene.Disc(kCentre, 325, scene.palette.dark);
     scene.Disc(kCentre, 305, {scene.palette.light, scene.palette.sun.Lighter(0.55)});
-    scene.Subject(kCentre, 480);
+    scene.Medallion(305);
 }
 
 void Hearts(Scene& scene)

@@ -42,7 +42,9 @@ Colour Colour::Mixed(Colour other, double share) const
 Colour Colour::Darker(double share) const
 {
     const glm::dvec3 deepened = glm::pow(Channels(*this), glm::dvec3(1 + 0.9 * share));
-    return FromChannels(deepened * (1.0 - share * glm::dvec3(0.62, 0.62, 0.48)));
+    // A yellow that only darkens turns olive, so it is led towards amber.
+    const double yellowness = std::max(0.0, deepened.g - deepened.b - 3 * std::max(0.0, deepened.g - deepened.r));
+    return FromChannels(deepened * (1.0 - share * glm::dvec3(0.62 - 0.4 * yellowness, 0.62 + 0.5 * yellowness, 0.48)));
 }
 
 std::string Colour::Text() const

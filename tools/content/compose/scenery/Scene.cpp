@@ -22,7 +22,7 @@ void FillSlots(Scene& scene, const std::vector<std::string>& motifs, std::span<c
 } // namespace
 
 Scene::Scene(const Motifs& motifs, const Recipe& from, const Palette& colours)
-    : Drawing(motifs), recipe(from), palette(colours), detail(from.detail), dice(from.name),
+    : Drawing(motifs), recipe(from), palette(colours), detail(from.detail), dice(from.name), sunSide(dice.Heads() ? 1 : -1),
       m_firstAccent(dice.Below(5))
 {}
 
@@ -67,10 +67,17 @@ void Scene::Subject(Point centre, double size)
     if (!recipe.subject.empty()) Motif(recipe.subject, centre, size);
 }
 
+void Scene::Medallion(double radius)
+{
+    if (!recipe.bust) return Subject(kCentre, radius * 1.56);
+    const auto clipped = Clipped(PathOf(Scalloped(kCentre, radius, 0, 12)));
+    Subject(kCentre + Point{0, radius * 0.16}, radius * 1.84);
+}
+
 void Scene::StandSubject(Point feet, double size, Colour ground)
 {
     if (recipe.subject.empty()) return;
-    Oval(feet - Point{0, size * 0.05}, size * 0.48, size * 0.075, ground.Darker(0.22));
+    Oval(feet - Point{0, size * 0.05}, size * 0.44, size * 0.07, ground.Darker(0.2));
     Motif(recipe.subject, feet - Point{0, size / 2}, size, 0, dice.Heads());
 }
 
@@ -82,8 +89,8 @@ void Scene::Props()
 
 void Scene::Flyers()
 {
-    constexpr Slot kSlots[] = {{{850, 150}, 170}, {{135, 215}, 150}, {{480, 105}, 130}};
-    FillSlots(*this, recipe.flyers, kSlots);
+    const Slot slots[] = {{{kCentre.x - sunSide * 350, 150}, 185}, {{kCentre.x + sunSide * 365, 135}, 165}};
+ FillSlots(*this, recipe.flyers, slots);
 }
 
 void Scene::Scenery(double horizon)

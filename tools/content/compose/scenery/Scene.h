@@ -29,6 +29,8 @@ public:
     std::vector<Point> Scatter(int count, double top, double bottom, double gap, double clearing = 0);
 
     void Subject(Point centre, double size);
+    /// The subject inside a disc of this radius about the centre.
+    void Medallion(double radius);
     /// The subject on the ground, with its shadow.
     void StandSubject(Point feet, double size, Colour ground);
     /// The props in a row along the bottom, from the corners inwards.
@@ -42,6 +44,8 @@ public:
     const Palette& palette;
     const int detail;
     Dice dice;
+    /// -1 for the left, 1 for the right. The first flyer keeps to the other side.
+    const double sunSide;
 
 private:
     const int m_firstAccent;

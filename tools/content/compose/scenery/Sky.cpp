@@ -29,8 +29,8 @@ void Rainbow(Scene& scene, Point centre)
 
 void DaySky(Scene& scene, double horizon)
 {
-    const double side = scene.dice.Heads() ? 1 : -1;
-    const Point sun{kCentre.x + side * 250, horizon * scene.dice.Between(0.52, 0.66)};
+    const double side = scene.sunSide;
+    const Point sun{kCentre.x + side * 285, horizon * scene.dice.Between(0.52, 0.66)};
     const int kind = scene.dice.Below(7);
     if (kind < 2)
         Rays(scene, sun, scene.Sky(1), scene.Sky(0.1), 2 * scene.Count(9, 16), scene.Count(1, 4));
@@ -43,9 +43,9 @@ void DaySky(Scene& scene, double horizon)
         Rainbow(scene, {kCentre.x, horizon + 50});
     else
         Sun(scene, sun, 92);
-    Cloud(scene, {kCentre.x - side * 290, 135}, 260);
-    Cloud(scene, {kCentre.x + side * 120, 110}, 180);
-    if (scene.detail > 1) Cloud(scene, {kCentre.x - side * 400, horizon * 0.66}, 190);
+    if (scene.recipe.flyers.empty()) Cloud(scene, {kCentre.x - side * 320, 165}, 260);
+    Cloud(scene, {kCentre.x + side * scene.dice.Between(0, 90), 120}, 200);
+    if (scene.detail > 1) Cloud(scene, {kCentre.x - side * 385, horizon * 0.4 + 170}, 190);
 }
 
 void Bands(Scene& scene, Colour high, Colour low, double bottom, int count)
