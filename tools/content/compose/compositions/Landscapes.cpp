@@ -34,7 +34,8 @@ void Fence(Scene& scene, const Wave& ground)
 
 void Trunk(Scene& scene, double x, double foot, double width, Colour colour)
 {
-    const auto placed = scene.Placed({x, foot}, scene.dice.Within(2.5), 1, scene.dice.Heads());
+    const bool mirrored = scene.dice.Heads();
+    const auto placed = scene.Placed({x, foot}, scene.dice.Within(2.5), 1, mirrored);
     scene.Line(fmt::format("M0 {:.1f}q70-40 90-220", -foot * scene.dice.Between(0.5, 0.65)), width * 0.36, colour);
     scene.Path(
         fmt::format("M-{0:.1f} 0Q-{1:.1f}-20-{1:.1f}-110V-900H{1:.1f}V-110Q{1:.1f}-20 {0:.1f} 0Z", width, width / 2),
@@ -112,7 +113,7 @@ void Meadow(Scene& scene)
 void Forest(Scene& scene)
 {
     Rays(scene, {500, 400}, scene.Sky(1), scene.Sky(0.4), 2 * scene.Count(6, 12), 1);
- scene.Disc({500, 400}, 130, scene.palette.sun.Lighter(0.6));
+    scene.Disc({500, 400}, 130, scene.palette.sun.Lighter(0.6));
     const Wave far = scene.Rolling(600, 22, 800);
     Hill(scene, far, scene.Land(0));
     Along(scene, far, scene.Count(4, 8),

@@ -1,0 +1,132 @@
+#include "compose/Library.h"
+
+#include "compose/Motifs.h"
+#include "compose/Tags.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace ContentTool {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Recipes : public testing::Test {
+protected:
+    std::vector<LibraryEntry> Read(const std::string& library, const std::string& challenge = "")
+    {
+        std::ofstream(m_folder / "palettes.txt") << "plain 1 2 3 4 5 6 7 8 ff0000 00ff00 0000ff ffff00 00ffff\n";
+        std::ofstream(m_folder / "library.txt") << library;
+        std::ofstream(m_folder / "challenge.txt") << challenge;
+        return ReadLibrary(m_folder.Path());
+    }
+
+    Motifs OneMotif()
+    {
+        std::ofstream(m_folder / "icons.json")
+            << R"json({"icons": {"fox": {"body": "<g id=\"a\" fill=\"url(#a)\"><use href=\"#a\"/></g>"}}})json";
+        return Motifs(m_folder / "icons.json");
+    }
+
+    Testing::TemporaryFolder m_folder;
+};
+
+TEST_F(Recipes, BecomeTheColumnsOfThePictureLists)
+{
+    const auto entries = Read("# a comment\n\n"
+                              "7 fox_glass glass plain 2 forest fox rose ^bird ~house +shipped +flat # and another\r\n"
+                              "9 posy vase plain 5 flowers - pear\n",
+        "1001 fox_night night plain 1 magic fox +gray");
+    ASSERT_EQ(entries.size(), 3u);
+
+    const LibraryEntry& glass = entries[0];
+    EXPECT_EQ(glass.id, 7);
+    EXPECT_EQ(glass.name, "fox_glass");
+    EXPECT_EQ(glass.t1, 4);
+    EXPECT_EQ(glass.t4, 3);
+    EXPECT_EQ(glass.categories, Category::kMosaic | Category::kArt | Category::kAnimal);
+    EXPECT_TRUE(glass.shipped && glass.programColor && !glass.grayColor && !glass.challenge);
+    EXPECT_THAT(glass.recipe.props, ElementsAre("rose"));
+    EXPECT_THAT(glass.recipe.flyers, ElementsAre("bird"));
+    EXPECT_THAT(glass.recipe.scenery, ElementsAre("house"));
+
+    EXPECT_EQ(entries[1].recipe.subject, "");
+    EXPECT_THAT(entries[1].recipe.props, ElementsAre("pear"));
+    EXPECT_GT(glass.weight, entries[1].weight);
+
+    EXPECT_TRUE(entries[2].challenge && entries[2].grayColor);
+    EXPECT_THAT(entries[2].mainTags, ElementsAre(17, glass.mainTags.back()));
+}
+
+TEST_F(Recipes, AreRefusedWithTheirFileLineAndReason)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"2x b reef plain 1 sea", "\"2x\" is not a valid id"},
+        {"2 ../b reef plain 1 sea", "\"../b\" is not a valid name"},
+        {"2 b reef plain 6 sea", "\"6\" is not a valid detail"},
+        {"2 b reef plain 1", "the theme is missing"},
+        {"2 b cave plain 1 sea", "there is no composition \"cave\""},
+        {"2 b reef loud 1 sea", "there is no palette \"loud\""},
+        {"2 b reef plain 1 cars", "there is no theme \"cars\""},
+        {"2 b reef plain 1 sea +big", "there is no mark \"+big\""},
+        {"2 b reef plain 1 sea +flat +gray", "a picture cannot be both"},
+        {"1 b reef plain 1 sea", "the id 1 is taken"},
+        {"2 a reef plain 1 sea", "the name \"a\" is taken"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_THAT([&] { Read("1 a reef plain 1 sea", "\n" + refused.first); },
+            ThrowsMessage<std::runtime_error>(HasSubstr("challenge.txt:2: " + refused.second)));
+    }
+}
+
+TEST_F(Recipes, DrawTheSamePictureEveryTimeAndAnotherUnderAnotherName)
+{
+    const Motifs motifs = OneMotif();
+    const auto entries =
+        Read("1 a meadow plain 3 forest fox\n2 b meadow plain 3 forest fox\n3 c reef plain 1 sea yeti");
+    EXPECT_EQ(entries[0].Svg(motifs), entries[0].Svg(motifs));
+    EXPECT_NE(entries[0].Svg(motifs), entries[1].Svg(motifs));
+    EXPECT_THAT([&] { entries[2].Svg(motifs); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"yeti\"")));
+}
+
+TEST_F(Recipes, KeepTheIdsOfEachMotifApart)
+{
+    EXPECT_EQ(OneMotif().Fragment("fox", "x-"), R"svg(<g id="x-a" fill="url(#x-a)"><use href="#x-a"/></g>)svg");
+}
+
+TEST(Library, FillsEveryTabEveryStyleAndAYearOfChallenges)
+{
+    auto pictures = ReadLibrary(Testing::SourceFolder() + "/assets/pictures");
+    EXPECT_GE(std::erase_if(pictures, [](const LibraryEntry& entry) { return entry.challenge; }), 366u);
+    EXPECT_GE(pictures.size(), 150u);
+    EXPECT_EQ(std::ranges::count(pictures, true, &LibraryEntry::shipped), 12);
+    for (const unsigned tab : {1, 2, 4, 8, 16, 32, 64, 128, 256, 1024})
+        EXPECT_GE(std::ranges::count_if(pictures, [&](const auto& entry) { return entry.categories & tab; }), 10)
+            << tab;
+    for (const int style : {1, 2, 3, 4})
+        EXPECT_GE(std::ranges::count(pictures, style, &LibraryEntry::t1), 20) << style;
+
+    std::set<std::string> colourings;
+    for (const LibraryEntry& entry : pictures) {
+        if (entry.programColor) colourings.insert(entry.categories & Category::kMosaic ? "flat mosaic" : "flat");
+        if (entry.grayColor) colourings.insert("gray");
+    }
+    EXPECT_THAT(colourings, ElementsAre("flat", "flat mosaic", "gray"));
+}
+
+TEST(Library, HasNoNeighboursOfOneComposition)
+{
+    const auto pictures = ReadLibrary(Testing::SourceFolder() + "/assets/pictures");
+    for (size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_NE(pictures[i].t3, pictures[i - 1].t3) << pictures[i].name;
+}
+
+} // namespace
+} // namespace ContentTool
