@@ -1,0 +1,53 @@
+#include "ui/kit/Toast.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Group.h"
+#include "ui/kit/Labels.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr float kFadeTime = 0.35f;
+constexpr float kStayTime = 2;
+
+} // namespace
+
+View Toast::Layout()
+{
+    return Row(0, Body("").Tint(Colors::Card).As("Text", m_label))
+        .Padding({Space::Huge, Space::Medium})
+        .MaxWidth(kDialogWidth)
+        .Backed(Colors::Ink.WithAlpha(0.92f), Corner::Dialog)
+        .Alpha(0)
+        .Bind(m_group);
+}
+
+void Toast::Show(std::string text)
+{
+    m_label->SetText(std::move(text));
+    Tweens::Kill(*m_group);
+    Tweens::Fade(*m_group, 1, kFadeTime);
+    StopRoutines();
+    StartRoutine(HideLater());
+}
+
+void Toast::Hide()
+{
+    Tweens::Kill(*m_group);
+    Tweens::Fade(*m_group, 0, kFadeTime);
+}
+
+void Toast::OnDisable()
+{
+    Tweens::Kill(*m_group);
+    m_group->SetAlpha(0);
+}
+
+Routine Toast::HideLater()
+{
+    co_await Seconds(kStayTime);
+    Hide();
+}
+
+} // namespace Palwick

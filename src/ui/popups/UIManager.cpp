@@ -1,0 +1,144 @@
+#include "ui/popups/UIManager.h"
+
+#include "engine/core/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Views.h"
+#include "framework/events/EventSystem.h"
+#include "ui/popups/BlockPanel.h"
+
+namespace Palwick {
+
+namespace {
+
+/// The first pop-up is drawn just above this.
+constexpr int kBaseOrder = 2;
+
+Sorting* StackedSorting(const Popup& popup)
+{
+    Sorting* sorting = popup.GetNode().Find<Sorting>();
+    return sorting && sorting->IsEnabled() && sorting->GetLayer() == Layer::PopupLayer ? sorting : nullptr;
+}
+
+} // namespace
+
+void UIManager::OnAttach()
+{
+    m_popContainer = Box().Named("Popups").Fill().BuildIn(*this);
+    Make<BlockPanel>().Bind(m_goBlockPanel).BuildIn(*this);
+}
+
+Ref<Popup> UIManager::ShowPopup(
+    eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed, std::optional<InputBlock> block)
+{
+    Ref<Popup> popup = GetPopup(number);
+    if (!popup) m_dicOpenedPopups[number] = popup = Create(number);
+    if (!popup || popup->GetState() != Popup::State::Hidden) return {};
+    popup->m_openersBlock = std::move(block);
+    return ShowingPopup(*popup, inData, std::move(closed), false);
+}
+
+Ref<Popup> UIManager::ShowAutoClosePop(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed)
+{
+    const Ref<Popup> popup = Create(number);
+    return popup ? ShowingPopup(*popup, inData, std::move(closed), true) : nullptr;
+}
+
+void UIManager::ShowMessage(const std::string& title, const std::string& text, Popup::PopupClosed closed)
+{
+    ShowPopup(eUIPopupClassName::Common, {title, text, 0}, std::move(closed));
+}
+
+void UIManager::HidePopup(eUIPopupClassName number, bool cancelled)
+{
+    if (const Ref<Popup> popup = GetPopup(number)) popup->Hide(cancelled);
+}
+
+void UIManager::ClosePopup(eUIPopupClassName number, bool cancelled)
+{
+    if (const Ref<Popup> popup = GetPopup(number)) popup->Close(cancelled);
+}
+
+bool UIManager::CloseLastActivePopup()
+{
+    if (m_listActivePopups.empty()) return false;
+    const Ref<Popup> top = m_listActivePopups.back();
+    if (!top->CanAndroidBackClosePopup()) return false;
+    if (top != GetPopup(eUIPopupClassName::SelectLevel)) top->Close(true);
+    return true;
+}
+
+Ref<Popup> UIManager::GetPopup(eUIPopupClassName number) const
+{
+    const auto entry = m_dicOpenedPopups.find(number);
+    return entry == m_dicOpenedPopups.end() ? nullptr : entry->second;
+}
+
+void UIManager::OnPopupHiding(const Popup& popup)
+{
+    const auto isIt = [&](const Ref<Popup>& open) { return open == &popup; };
+    if (std::ranges::none_of(m_listActivePopups, isIt)) return;
+    EventSystem::S().Send(eUICommonMessage::ClosePopup, {popup.ShowWithTopBar()});
+    std::erase_if(m_listActivePopups, isIt);
+}
+
+void UIManager::ClosePopup(Popup& popup)
+{
+    std::erase_if(m_dicOpenedPopups, [&](const auto& entry) { return entry.second == &popup; });
+    popup.GetNode().Destroy();
+}
+
+void UIManager::TriggerBlockPanel(bool open, Action callback)
+{
+    if (!m_goBlockPanel) return;
+    m_nBlockTime = std::max(m_nBlockTime + (open ? 1 : -1), 0);
+    if (!open && IsInputBlocked()) return;
+    m_goBlockPanel->SetActive(open);
+    m_goBlockPanel->SetClickCallback(open ? std::move(callback) : nullptr);
+}
+
+Canvas& UIManager::GetCanvas() const
+{
+    return GetNode().Get<Canvas>();
+}
+
+float UIManager::GetWidthScale() const
+{
+    return GetCanvasWidth() / kReferenceSize.x;
+}
+
+float UIManager::GetRatioScale() const
+{
+    const Vec2 screen = Device::S().ScreenSize().AsVec2();
+    return std::min((screen.y / screen.x) / (kReferenceSize.y / kReferenceSize.x), 1.0f);
+}
+
+Ref<Popup> UIManager::Create(eUIPopupClassName number)
+{
+    const auto info = std::ranges::find(m_listPopups, number, &PopupInfo::enumName);
+    if (info == m_listPopups.end()) return {};
+    Popup& popup = info->prefab.BuildIn(m_popContainer).Get<Popup>();
+    popup.Initialize();
+    return popup;
+}
+
+Ref<Popup> UIManager::ShowingPopup(Popup& popup, const Args& inData, Popup::PopupClosed closed, bool overAll)
+{
+    // One that closed itself as it was shown has nothing left to announce.
+    if (!popup.Show(inData, std::move(closed)) || !popup.IsOpen()) return {};
+    if (Sorting* sorting = StackedSorting(popup)) sorting->SetOrder(TopOrder(overAll) + 1);
+    m_listActivePopups.emplace_back(popup);
+    EventSystem::S().Send(eUICommonMessage::OpenPopup, {popup.ShowWithTopBar()});
+    return popup;
+}
+
+int UIManager::TopOrder(bool overAll) const
+{
+    int order = kBaseOrder;
+    for (const Ref<Popup>& open : m_listActivePopups) {
+        const Sorting* sorting = StackedSorting(*open);
+        if (sorting && (overAll || open->CountsForDrawingOrder())) order = std::max(order, sorting->Order());
+    }
+    return order;
+}
+
+} // namespace Palwick

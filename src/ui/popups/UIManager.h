@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/events/eUIPopupClassName.h"
+#include "framework/singletons/SingletonComponent.h"
+#include "ui/popups/Popup.h"
+
+#include <map>
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Palwick {
+
+class BlockPanel;
+
+/// Opens pop-ups by number and stacks them, blocks input, and restarts the game. It sits on the game scene's canvas.
+class UIManager : public SingletonComponent<UIManager> {
+public:
+    struct PopupInfo {
+        eUIPopupClassName enumName;
+        /// A node that carries a `Popup`.
+        View prefab;
+    };
+
+    /// Of two entries with one number, the first counts.
+    explicit UIManager(std::vector<PopupInfo> popups) : m_listPopups(std::move(popups)) {}
+
+    /// The pop-up, if this call opened it: one that is open or still fading out stays as it is, and `closed` is
+    /// dropped. A block that is handed over is the pop-up's to release, and is released at once if it does not open.
+    Ref<Popup> ShowPopup(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {},
+        std::optional<InputBlock> block = {});
+    /// Opens a copy of its own, for pop-ups that close themselves and may be open several times over.
+    Ref<Popup> ShowAutoClosePop(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {});
+    /// The general message. The text may be a term.
+    void ShowMessage(const std::string& title, const std::string& text, Popup::PopupClosed closed = {});
+
+    void HidePopup(eUIPopupClassName number, bool cancelled);
+    void ClosePopup(eUIPopupClassName number, bool cancelled);
+    /// The back key's rule; true when it took the key.
+    bool CloseLastActivePopup();
+
+    /// Empty unless it has been built and not closed since.
+    Ref<Popup> GetPopup(eUIPopupClassName number) const;
+    /// Those that are open, the top one last.
+    const std::vector<Ref<Popup>>& ActivePopups() const { return m_listActivePopups; }
+    const std::vector<PopupInfo>& Registry() const { return m_listPopups; }
+
+    // A pop-up's own calls: as it starts hiding, and when it has closed.
+    void OnPopupHiding(const Popup& popup);
+    void ClosePopup(Popup& popup);
+
+    /// Counted. Hold an `InputBlock` rather than call this.
+    void TriggerBlockPanel(bool open, Action callback = {});
+    bool IsInputBlocked() const { return m_nBlockTime > 0; }
+
+    Canvas& GetCanvas() const;
+    Vec2 GetCanvasSize() const { return GetNode().Size(); }
+    float GetCanvasWidth() const { return GetCanvasSize().x; }
+    float GetWidthScale() const;
+    /// Below 1 on a screen that is wider than the reference.
+    float GetRatioScale() const;
+
+    /// Dialogs of another kind than pop-ups; this game has none.
+    static int GetOpenedDialogCount() { return 0; }
+
+private:
+    void OnAttach() override;
+
+    Ref<Popup> Create(eUIPopupClassName number);
+    Ref<Popup> ShowingPopup(Popup& popup, const Args& inData, Popup::PopupClosed closed, bool overAll);
+    int TopOrder(bool overAll) const;
+
+    std::vector<PopupInfo> m_listPopups;
+    std::map<eUIPopupClassName, Ref<Popup>> m_dicOpenedPopups;
+    std::vector<Ref<Popup>> m_listActivePopups;
+    Ref<Node> m_popContainer;
+    Ref<BlockPanel> m_goBlockPanel;
+    int m_nBlockTime = 0;
+};
+
+} // namespace Palwick

@@ -1,0 +1,103 @@
+#include "ui/screens/ScreenManager.h"
+
+#include "engine/input/Input.h"
+#include "framework/diagnostics/Log.h"
+#include "framework/events/EventSystem.h"
+#include "player/ConstData.h"
+#include "ui/popups/UIManager.h"
+#include "ui/screens/Screen.h"
+
+namespace Palwick {
+
+void ScreenManager::StartShowScreen()
+{
+    for (const View& prefab : m_listScreenPrefabs) {
+        Screen& screen = prefab.BuildIn(*this).Get<Screen>();
+        screen.Initialize();
+        screen.SetActive(true);
+        screen.Hide(false, true);
+        m_listScreens.emplace_back(screen);
+    }
+    Show(kHomeScreenId, false, true);
+}
+
+void ScreenManager::Show(const std::string& id)
+{
+    if (id != CurrentScreenId()) Show(id, false, false);
+}
+
+void ScreenManager::Show(const std::string& id, bool back, bool immediate)
+{
+    const Ref<Screen> screen = GetScreenById(id);
+    if (!screen) {
+        Log::e("[ScreenController] Could not find screen with the given screenId: {}", id);
+        return;
+    }
+    const Ref<Screen> previous = m_currentScreen;
+    if (previous && previous != screen) {
+        previous->Hide(back, immediate);
+        if (!back) m_backStack.push_back(previous->Id());
+        onSwitchingScreens(previous->Id(), id);
+    }
+    screen->Show(previous ? previous->GetNode().Name() : "", back, immediate);
+    m_currentScreen = screen;
+    EventSystem::S().Send(eUICommonMessage::ChangeScreenState);
+    onShowingScreen(id);
+}
+
+void ScreenManager::Back()
+{
+    if (m_backStack.empty()) {
+        Log::w("[ScreenController] There is no screen on the back stack to go back to.");
+        return Home();
+    }
+    const std::string id = m_backStack.back();
+    m_backStack.pop_back();
+    Show(id, true, false);
+}
+
+void ScreenManager::BackTo(const std::string& id)
+{
+    while (!m_backStack.empty() && m_backStack.back() != id)
+        m_backStack.pop_back();
+    m_backStack.empty() ? Home() : Back();
+}
+
+void ScreenManager::Home()
+{
+    if (IsInMainScreen()) return;
+    Show(kHomeScreenId, true, false);
+    ClearBackStack();
+}
+
+Ref<Screen> ScreenManager::GetScreenById(std::string_view id) const
+{
+    for (const Ref<Screen>& screen : m_listScreens)
+        if (screen->Id() == id) return screen;
+    Log::e("[ScreenTransitionController] No Screen exists with the id {}", id);
+    return {};
+}
+
+std::string ScreenManager::CurrentScreenId() const
+{
+    return m_currentScreen ? m_currentScreen->Id() : "";
+}
+
+void ScreenManager::OnUpdate()
+{
+    if (Input::S().WasBackPressed()) OnBackKey();
+}
+
+void ScreenManager::OnBackKey()
+{
+    if (UIManager::S().CloseLastActivePopup() || !IsInMainScreen()) return;
+    if (!std::exchange(m_bPauseByFull, false)) ShowPausePopup(ConstData::ePauseType::Quit);
+}
+
+void ScreenManager::ShowPausePopup(ConstData::ePauseType type)
+{
+    const auto closed = [this](bool, const Args&) { m_bPauseByFull = false; };
+    m_bPauseByFull = bool(UIManager::S().ShowPopup(eUIPopupClassName::Pause, {type}, {this, closed}));
+}
+
+} // namespace Palwick
