@@ -8,6 +8,10 @@ namespace Engine {
 /// The built-in assets (interface art, sounds, terms): the shipped bundle "resources", open for the whole run.
 class Resources : public Service<Resources> {
 public:
+    Resources();
+
+    static bool Contains(std::string_view name);
+
     /// Empty when it is missing or of another type.
     template <class T>
     static Ref<T> Load(std::string_view name)
@@ -17,6 +21,8 @@ public:
 
 private:
     Ref<Asset> LoadAny(std::string_view name);
+
+    std::unique_ptr<Bundle> m_bundle;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/Voice.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -12,6 +13,13 @@ public:
     static std::unique_ptr<AudioClip> FromWav(std::string bytes);
 
     float Duration() const;
+
+private:
+    friend class Voice;
+
+    std::string m_wav;
+    float m_duration = 0;
+    std::shared_ptr<DeviceSound> m_sound;
 };
 
 /// Plays one clip. Disabling it stops the sound, and the background pauses it. With no audio device, and in a simulated
@@ -19,6 +27,7 @@ public:
 class AudioSource : public Component {
 public:
     void SetClip(Ref<AudioClip> clip);
+    /// Counts from the next start.
     void SetLooping(bool isLooping);
     /// From 0 to 1.
     void SetVolume(float volume);
@@ -31,6 +40,24 @@ public:
     void Stop();
     /// A sound that is waiting for its delay counts as playing.
     bool IsPlaying() const;
+
+private:
+    enum class State { Stopped, Waiting, Sounding, Paused };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPause(bool isPaused) override;
+    void OnUpdate() override;
+    void Sound();
+
+    Ref<AudioClip> m_clip;
+    std::unique_ptr<Voice> m_voice;
+    State m_state = State::Stopped;
+    float m_delay = 0;
+    float m_position = 0;
+    float m_volume = 1;
+    bool m_isLooping = false;
+    bool m_playsOnEnable = false;
 };
 
 } // namespace Engine

@@ -14,6 +14,9 @@ public:
 
     bool IsZero() const;
     std::string Text() const;
+
+private:
+    std::string m_digits;
 };
 
 /// Whole, readable bundles in the data folder, by name and hash; one version of each.
@@ -40,6 +43,18 @@ public:
     void Abort();
 
     std::unique_ptr<Bundle> TakeBundle();
+
+private:
+    struct Work;
+
+    void Poll();
+    void TakeOpened();
+    void End(int status, std::string errorText);
+
+    std::unique_ptr<Work> m_work;
+    std::unique_ptr<Bundle> m_bundle;
+    int m_status = 0;
+    std::string m_errorText;
 };
 
 } // namespace Engine

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Transfer;
+
 /// One transfer over HTTP, HTTPS (certificates checked) or `file://`, where a file that was read is 200 and anything
 /// else 404. It starts when it is made and is aborted when it is destroyed; it never ends in the frame that made it.
 class HttpRequest : public Object {
@@ -20,6 +22,15 @@ public:
         std::optional<std::string> body;
         /// Seconds; 0 for none.
         float timeout = 0;
+    };
+
+    /// What a transfer came to.
+    struct Response {
+        int status = 0;
+        /// Their names are in lower case.
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+        std::string networkError;
     };
 
     explicit HttpRequest(Options options);
@@ -45,8 +56,19 @@ public:
     /// Ends it at once as a network error, "Request aborted".
     void Abort();
 
-    /// For callers that do not poll. It may destroy the request.
+    /// For callers that do not poll. After an abort it comes in the next frame. It may destroy the request.
     Action done;
+
+private:
+    void Poll();
+    void End(Response response);
+
+    std::unique_ptr<Transfer> m_transfer;
+    /// Why no transfer was started.
+    std::string m_refusal;
+    Response m_response;
+    std::string m_errorText;
+    bool m_isDone = false;
 };
 
 } // namespace Engine

@@ -32,6 +32,15 @@ public:
     void AddFrame(Bitmap frame, double seconds);
     /// Ends the video at `seconds`. The answer comes in a later frame, also when `ffmpeg` is missing.
     void Finish(double seconds, Delegate<void(const Outcome&)> finished);
+
+private:
+    class Feeder;
+
+    void Poll();
+
+    std::unique_ptr<Feeder> m_feeder;
+    Delegate<void(const Outcome&)> m_finished;
+    bool m_isFinishing = false;
 };
 
 } // namespace Engine

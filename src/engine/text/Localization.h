@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace Engine {
 /// names: "German", "Chinese (Traditional)". The choice is stored in the preferences; at first it is the device's.
 class Localization : public Service<Localization> {
 public:
+    Localization();
+
     /// Those that have terms, English first.
     std::vector<std::string> Languages() const;
     bool HasLanguage(std::string_view language) const;
@@ -31,6 +34,16 @@ public:
     std::string Find(std::string_view term) const;
 
     Event<> languageChanged;
+
+private:
+    using Terms = std::map<std::string, std::string, std::less<>>;
+
+    static Terms ReadTerms(std::string_view language);
+    void Use(std::string_view language);
+
+    std::string m_language;
+    Terms m_english;
+    Terms m_translated;
 };
 
 /// Fills "{0}", "{1}" and so on. Braces that mean nothing are left as they are.

@@ -1,0 +1,182 @@
+#include "engine/assets/Bitmap.h"
+
+#include "engine/core/Error.h"
+
+#include <fmt/format.h>
+#include <jpeglib.h>
+#include <spng.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+
+constexpr uint32_t kLongestSide = 8192;
+constexpr size_t kLargestPngChunk = 8 << 20;
+
+[[noreturn]] void Refuse(const std::string& reason)
+{
+    throw Error("ImageError", reason);
+}
+
+PixelSize CheckedSize(uint32_t width, uint32_t height)
+{
+    if (width > kLongestSide || height > kLongestSide) Refuse(fmt::format("{} x {} is too large", width, height));
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+size_t RowBytes(const Bitmap& bitmap)
+{
+    return bitmap.size.width * sizeof(Color32);
+}
+
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+void CheckPng(int result)
+{
+    if (result != SPNG_OK && result != SPNG_EOI) Refuse(fmt::format("PNG: {}", spng_strerror(result)));
+}
+
+Bitmap DecodePng(std::string_view bytes)
+{
+    const PngContext png(spng_ctx_new(0), &spng_ctx_free);
+    CheckPng(spng_set_chunk_limits(png.get(), kLargestPngChunk, kLargestPngChunk));
+    CheckPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
+    spng_ihdr header{};
+    CheckPng(spng_get_ihdr(png.get(), &header));
+    Bitmap bitmap(CheckedSize(header.width, header.height));
+
+    CheckPng(spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
+    for (spng_row_info row{}; spng_get_row_info(png.get(), &row) == SPNG_OK;) {
+        const int y = bitmap.size.height - 1 - static_cast<int>(row.row_num);
+        CheckPng(spng_decode_row(png.get(), &bitmap.At(0, y), RowBytes(bitmap)));
+    }
+    return bitmap;
+}
+
+/// libjpeg reports a failure by calling a function that must not return, and an exception cannot safely cross it.
+struct JpegFailures : jpeg_error_mgr {
+    JpegFailures() : jpeg_error_mgr()
+    {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr jpeg) {
+            auto& self = *static_cast<JpegFailures*>(jpeg->err);
+            self.format_message(jpeg, self.message.data());
+            std::longjmp(self.escape, 1);
+        };
+        // A warning means damage, such as a file that was cut short.
+        emit_message = [](j_common_ptr jpeg, int level) {
+            if (level < 0) jpeg->err->error_exit(jpeg);
+        };
+    }
+
+    /// `calls` must have no local with a destructor.
+    template <class Calls>
+    void Run(Calls calls)
+    {
+        if (setjmp(escape)) Refuse(fmt::format("JPEG: {}", message.data()));
+        calls();
+    }
+
+    std::jmp_buf escape{};
+    std::array<char, JMSG_LENGTH_MAX> message{};
+};
+
+JSAMPROW JpegRow(const Bitmap& bitmap, JDIMENSION fromTop)
+{
+    const int y = bitmap.size.height - 1 - static_cast<int>(fromTop);
+    return reinterpret_cast<JSAMPROW>(const_cast<Color32*>(&bitmap.At(0, y)));
+}
+
+Bitmap DecodeJpeg(std::string_view bytes)
+{
+    JpegFailures failures;
+    jpeg_decompress_struct jpeg{.err = &failures};
+    const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> cleanUp(
+        &jpeg, &jpeg_destroy_decompress);
+    failures.Run([&] {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&jpeg, TRUE);
+    });
+    Bitmap bitmap(CheckedSize(jpeg.image_width, jpeg.image_height));
+    failures.Run([&] {
+        jpeg.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&jpeg);
+        while (jpeg.output_scanline < jpeg.output_height) {
+            JSAMPROW row = JpegRow(bitmap, jpeg.output_scanline);
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+    });
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string* error)
+{
+    try {
+        if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+        if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(bytes);
+        Refuse("neither PNG nor JPEG");
+    } catch (const Error& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
+std::string Bitmap::EncodePng() const
+{
+    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
+    std::string bytes;
+    const auto append = [](spng_ctx*, void* result, void* data, size_t length) {
+        static_cast<std::string*>(result)->append(static_cast<const char*>(data), length);
+        return 0;
+    };
+    CheckPng(spng_set_png_stream(png.get(), append, &bytes));
+    // On flat art this is five times as fast as the defaults, and no larger.
+    CheckPng(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 1));
+    CheckPng(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
+    spng_ihdr header{.width = static_cast<uint32_t>(size.width),
+        .height = static_cast<uint32_t>(size.height),
+        .bit_depth = 8,
+        .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    CheckPng(spng_set_ihdr(png.get(), &header));
+    CheckPng(spng_encode_image(png.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+    for (int y = size.height - 1; y >= 0; --y)
+        CheckPng(spng_encode_row(png.get(), &At(0, y), RowBytes(*this)));
+    return bytes;
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const
+{
+    JpegFailures failures;
+    jpeg_compress_struct jpeg{.err = &failures};
+    const std::unique_ptr<jpeg_compress_struct, decltype(&jpeg_destroy_compress)> cleanUp(
+        &jpeg, &jpeg_destroy_compress);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    failures.Run([&] {
+        jpeg_create_compress(&jpeg);
+        jpeg.image_width = size.width;
+        jpeg.image_height = size.height;
+        jpeg.input_components = sizeof(Color32);
+        jpeg.in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(&jpeg);
+        jpeg_set_quality(&jpeg, quality, TRUE);
+        jpeg_mem_dest(&jpeg, &buffer, &length);
+        jpeg_start_compress(&jpeg, TRUE);
+        while (jpeg.next_scanline < jpeg.image_height) {
+            JSAMPROW row = JpegRow(*this, jpeg.next_scanline);
+            jpeg_write_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_compress(&jpeg);
+    });
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
+    return {reinterpret_cast<const char*>(buffer), length};
+}
+
+} // namespace Engine
