@@ -52,6 +52,18 @@ struct Rect {
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return Min() + Size() / 2; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
+    /// Further out by `margin` on every side.
+    constexpr Rect Grown(float margin) const
+    {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
+    /// Empty when the two do not overlap.
+    constexpr Rect Intersection(const Rect& other) const
+    {
+        return Between({std::max(x, other.x), std::max(y, other.y)},
+            {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -14,10 +14,10 @@ public:
     void SetTarget(PixelSize size);
     void ClearTarget();
     /// An image may show it.
-    Ref<Texture> Target() const;
+    Ref<Texture> Target() const { return m_target.get(); }
 
     /// White at first.
-    void SetBackground(Color color);
+    void SetBackground(Color color) { m_background = color; }
 
     /// Lays out and draws, now.
     void Render();
@@ -27,6 +27,12 @@ public:
     /// raises `filmed`.
     void SetFilming(bool isFilming);
     Event<> filmed;
+
+private:
+    void Film();
+
+    std::unique_ptr<Texture> m_target;
+    Color m_background;
 };
 
 } // namespace Engine

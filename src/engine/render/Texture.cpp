@@ -20,4 +20,11 @@ void Texture::SetPixels(Bitmap bitmap)
     App().RequestDraw();
 }
 
+void Texture::SetPatch(int x, int y, Bitmap patch)
+{
+    if (m_pending.pixels.empty()) m_pending = Bitmap(m_size, kTransparent.To32());
+    for (int row = 0; row < patch.size.height; ++row)
+        std::copy_n(&patch.At(0, row), patch.size.width, &m_pending.At(x, y + row));
+}
+
 } // namespace Engine

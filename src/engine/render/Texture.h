@@ -13,6 +13,8 @@ class TextureStorage;
 class Texture : public Asset {
 public:
     explicit Texture(Bitmap bitmap);
+    /// Clear at first, at no cost in memory until it is used.
+    explicit Texture(PixelSize size) : m_size(size) {}
     ~Texture() override;
 
     PixelSize Size() const { return m_size; }
@@ -22,9 +24,17 @@ public:
     /// A copy, read back if need be.
     Bitmap Pixels() const;
     void SetPixels(Bitmap bitmap);
+    /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
+    void SetPatch(int x, int y, Bitmap patch);
 
     /// Coordinates beyond 0 and 1 wrap around instead of clamping.
     void SetRepeating(bool isRepeating) { m_isRepeating = isRepeating; }
+    bool IsRepeating() const { return m_isRepeating; }
+
+    /// For a distance field: how many pixels wide its strokes are, which is how they keep an even weight when they are
+    /// drawn thinner than a pixel of the screen. Line art's 3 at first.
+    void SetStrokeWidth(float width) { m_strokeWidth = width; }
+    float StrokeWidth() const { return m_strokeWidth; }
 
 private:
     friend class TextureStorage;
@@ -32,6 +42,7 @@ private:
     PixelSize m_size;
     mutable Bitmap m_pending;
     mutable std::shared_ptr<TextureStorage> m_storage;
+    float m_strokeWidth = 3;
     bool m_isRepeating = false;
 };
 

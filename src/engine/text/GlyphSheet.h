@@ -3,7 +3,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -27,7 +29,13 @@ public:
 
     Ref<Texture> GetTexture() const;
     /// By its place among the characters.
-    const Glyph& At(int index) const;
+    const Glyph& At(int index) const { return m_glyphs.at(index); }
+
+private:
+    explicit GlyphSheet(std::string_view characters);
+
+    std::shared_ptr<Texture> m_texture;
+    std::vector<Glyph> m_glyphs;
 };
 
 } // namespace Engine

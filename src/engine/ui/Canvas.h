@@ -15,12 +15,18 @@ public:
     enum class Match { Width, Height };
 
     /// At first the width, or the height on a screen that is much wider than the reference.
-    Match GetMatch() const;
+    Match GetMatch() const { return m_match; }
     void SetMatch(Match match);
 
     Vec2 Size() const;
     /// Screen pixels in a canvas unit.
     float ScaleFactor() const;
+
+protected:
+    void OnAttach() override;
+
+private:
+    Match m_match = Match::Width;
 };
 
 /// Screen positions are pixels of `Device::ScreenSize` from its bottom-left corner, whatever became of the window.

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Fades a subtree, or takes it out of play, as one. Groups multiply with the groups above them.
-class Group : public Component {
+class Group final : public Component {
 public:
     explicit Group(float alpha = 1) : m_alpha(alpha) {}
 

@@ -7,12 +7,6 @@ namespace Engine {
 /// A corner radius that makes a circle or a pill of any rectangle.
 inline constexpr float kFullyRound = 1e6f;
 
-struct Shadow {
-    Color color = kTransparent;
-    float blur = 0;
-    Vec2 offset;
-};
-
 /// A texture, or without one a plain shape, over its node's rectangle. Rounded edges are smooth at any scale.
 class Image : public Graphic {
 public:
@@ -41,11 +35,36 @@ public:
 
     /// From the left, from the bottom, or clockwise from the top. A rounded bar keeps its rounded end.
     void SetFill(Fill fill);
-    float FillAmount() const;
+    float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
+
+    Appearance PrepareToDraw(PixelDensity density) override;
+    bool LacksTexture() const override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
+
+private:
+    template <class T>
+    void SetMeshProperty(T& property, T value);
+
+    /// The node's rectangle, or the part of it that a texture keeping its aspect takes.
+    Rect Frame() const;
+    Rect FrameUv() const;
+    /// What a horizontal or vertical fill leaves of the frame.
+    Rect FilledPart() const;
+    bool IsRoundedBar() const;
+
+    Rect m_uv{0, 0, 1, 1};
+    Insets m_slices;
+    Vec2 m_tileSize;
+    Shadow m_shadow;
+    float m_cornerRadius = 0;
+    float m_outlineWidth = 0;
+    float m_fillAmount = 1;
+    Fill m_fill = Fill::Horizontal;
+    bool m_keepsAspect = false;
+    bool m_needsTexture = false;
 };
 
 } // namespace Engine

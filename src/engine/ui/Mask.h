@@ -5,6 +5,6 @@
 namespace Engine {
 
 /// Cuts the nodes below it, and their touches, to its node's upright rectangle. What lies wholly outside is not drawn.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 } // namespace Engine

@@ -9,7 +9,7 @@ enum class Layer { Default, UILayer, PopupLayer, SystemLayer, Native };
 
 /// Lifts a subtree out of tree order, and out of the masks above it, for drawing and for touches alike: by layer, then
 /// by order, and only then by its place in the tree. A disabled one has no effect.
-class Sorting : public Component {
+class Sorting final : public Component {
 public:
     explicit Sorting(Layer layer = Layer::Default, int order = 0) : m_layer(layer), m_order(order) {}
 

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct TextBlock;
+
 enum class Font {
     /// The game's typeface, with fallbacks for every language.
     Interface,
@@ -32,7 +34,7 @@ class Text : public Graphic, public Measurable {
 public:
     explicit Text(std::string text = {}, TextStyle style = {});
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
     void SetNumber(int number) { SetText(std::to_string(number)); }
 
@@ -52,8 +54,34 @@ public:
     /// Characters that no font has.
     int MissingGlyphCount();
 
+    Appearance PrepareToDraw(PixelDensity density) override;
+
 protected:
+    /// A quad for each character that has ink, in reading order.
     void BuildMesh(Mesh& mesh) override;
+    void OnAttach() override;
+
+private:
+    struct Fit {
+        const TextBlock& block;
+        float factor = 1;
+    };
+
+    void Reset();
+    const TextBlock& Unwrapped();
+    /// Valid until the next call.
+    const TextBlock& Within(float width);
+    Fit FitToNode();
+
+    std::string m_text;
+    TextStyle m_style;
+    std::shared_ptr<const TextBlock> m_unwrapped;
+    std::shared_ptr<const TextBlock> m_wrapped;
+    float m_wrapWidth = 0;
+    /// What the mesh was built for.
+    float m_pixelsPerUnit = 1;
+    Color m_meshColor;
+    bool m_isAttached = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,29 @@
+#include "engine/render/Material.h"
+
+#include "engine/core/Application.h"
+
+namespace Engine {
+
+float Material::GetFloat(std::string_view name) const
+{
+    const auto entry = m_floats.find(name);
+    return entry == m_floats.end() ? 0 : entry->second;
+}
+
+Color Material::GetColor(std::string_view name) const
+{
+    const auto entry = m_colors.find(name);
+    return entry == m_colors.end() ? kWhite : entry->second;
+}
+
+void Material::SetFloat(std::string_view name, float value)
+{
+    if (std::exchange(m_floats[std::string(name)], value) != value) App().RequestDraw();
+}
+
+void Material::SetColor(std::string_view name, Color value)
+{
+    if (std::exchange(m_colors[std::string(name)], value) != value) App().RequestDraw();
+}
+
+} // namespace Engine

@@ -1,0 +1,137 @@
+#include "engine/text/Fonts.h"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <memory>
+
+namespace Engine::Fonts {
+
+namespace {
+
+// The system's cache spares us reading the large CJK files at every start.
+constexpr const char* kConfiguration = R"(<fontconfig>
+    <dir>/usr/share/fonts/truetype/quicksand</dir>
+    <dir>/usr/share/fonts/truetype/comfortaa</dir>
+    <dir>/usr/share/fonts/opentype/noto</dir>
+    <dir>/usr/share/fonts/truetype/material-design-icons-iconfont</dir>
+    <cachedir>/var/cache/fontconfig</cachedir>
+    <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>)";
+
+struct Library {
+    Library()
+    {
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kConfiguration), FcTrue);
+        FcConfigBuildFonts(config);
+        PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+        context = pango_font_map_create_context(map);
+        g_object_unref(map);
+
+        // Without hinting a text has the same shape at every size, so one layout serves all of them.
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        pango_context_set_round_glyph_positions(context, FALSE);
+        pango_context_set_language(context, pango_language_from_string("en"));
+    }
+
+    FcConfig* config = FcConfigCreate();
+    cairo_font_options_t* options = cairo_font_options_create();
+    PangoContext* context = nullptr;
+    std::vector<cairo_font_face_t*> faces;
+};
+
+Library& TheLibrary()
+{
+    // Never destroyed: Pango's own threads may outlast `main`.
+    static auto* library = new Library;
+    return *library;
+}
+
+/// A coverage image with a glyph's font chosen, ready to be drawn on.
+class Sheet {
+public:
+    Sheet(PixelSize size, GlyphId glyph, float emPixels)
+        : m_size(size), m_surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.width, size.height)),
+          m_cairo(cairo_create(m_surface)), m_glyph{glyph.index, 0, 0}
+    {
+        cairo_set_font_face(m_cairo, TheLibrary().faces.at(glyph.face));
+        cairo_set_font_options(m_cairo, TheLibrary().options);
+        cairo_set_font_size(m_cairo, emPixels);
+    }
+    Sheet(const Sheet&) = delete;
+    ~Sheet()
+    {
+        cairo_destroy(m_cairo);
+        cairo_surface_destroy(m_surface);
+    }
+
+    Rect Ink() const
+    {
+        cairo_text_extents_t ink;
+        cairo_glyph_extents(m_cairo, &m_glyph, 1, &ink);
+        return Rect::Between({ink.x_bearing, -ink.y_bearing - ink.height}, {ink.x_bearing + ink.width, -ink.y_bearing});
+    }
+
+    /// As a path, because Cairo would move a glyph to a whole pixel.
+    Bitmap Draw(Vec2 pen)
+    {
+        cairo_translate(m_cairo, pen.x, m_size.AsVec2().y - pen.y);
+        cairo_glyph_path(m_cairo, &m_glyph, 1);
+        cairo_fill(m_cairo);
+        cairo_surface_flush(m_surface);
+
+        const unsigned char* coverage = cairo_image_surface_get_data(m_surface);
+        const int stride = cairo_image_surface_get_stride(m_surface);
+        Bitmap bitmap(m_size);
+        for (int y = 0; y < m_size.height; ++y)
+            for (int x = 0; x < m_size.width; ++x)
+                bitmap.At(x, m_size.height - 1 - y).a = coverage[y * stride + x];
+        return bitmap;
+    }
+
+private:
+    PixelSize m_size;
+    cairo_surface_t* m_surface;
+    cairo_t* m_cairo;
+    cairo_glyph_t m_glyph;
+};
+
+} // namespace
+
+PangoContext* Context()
+{
+    return TheLibrary().context;
+}
+
+int FaceOf(PangoFont* font)
+{
+    std::vector<cairo_font_face_t*>& faces = TheLibrary().faces;
+    cairo_font_face_t* face = cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+    const auto known = std::ranges::find(faces, face);
+    if (known != faces.end()) return static_cast<int>(known - faces.begin());
+    faces.push_back(cairo_font_face_reference(face));
+    return static_cast<int>(faces.size()) - 1;
+}
+
+Rect InkOf(GlyphId glyph)
+{
+    constexpr float kEm = 256;
+    const Rect ink = Sheet({1, 1}, glyph, kEm).Ink();
+    return Rect::Between(ink.Min() / kEm, ink.Max() / kEm);
+}
+
+GlyphImage Rasterise(GlyphId glyph, float emPixels, float shift)
+{
+    const Rect ink = InkOf(glyph);
+    if (ink.IsEmpty()) return {};
+    const Vec2 min(std::floor(ink.x * emPixels + shift), std::floor(ink.y * emPixels));
+    const Vec2 max(std::ceil(ink.Max().x * emPixels + shift), std::ceil(ink.Max().y * emPixels));
+    const PixelSize size{static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
+    return {Sheet(size, glyph, emPixels).Draw(Vec2(shift, 0) - min), min};
+}
+
+} // namespace Engine::Fonts
