@@ -11,7 +11,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr unsigned kLastCategory = 1U << 18;
+/// A category is one of these bits, or none, or all.
+constexpr unsigned kAllCategories = 0x7ffff;
 constexpr size_t kListsPerQuotaGroup = 4;
 
 std::string_view WithoutEnds(std::string_view text)
@@ -83,7 +84,7 @@ std::vector<int> Categories(std::string_view text)
     for (const std::string& item : Split(text, ',')) {
         const int category = ParseInt(item).value_or(-1);
         const auto bits = static_cast<unsigned>(category);
-        if (bits <= kLastCategory && std::popcount(bits) <= 1) categories.push_back(category);
+        if (bits == kAllCategories || (bits < kAllCategories && std::popcount(bits) <= 1)) categories.push_back(category);
     }
     return categories;
 }

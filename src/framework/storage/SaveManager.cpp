@@ -109,7 +109,7 @@ void SaveManager::OnStorageFailure()
 std::string SaveManager::Scramble(std::string text) const
 {
     if (!m_options.enableEncryption) return text;
-    const auto key = static_cast<uint32_t>(JsonHelper::GetInt(Settings::S().At("saveKey"), kDefaultScramblingKey));
+    const auto key = static_cast<uint32_t>(JsonHelper::GetInt(Settings::S().At("keys.save"), kDefaultScramblingKey));
     for (size_t i = 0; i < text.size(); ++i)
         text[i] = static_cast<char>(text[i] ^ (key >> (i % 4 * 8)));
     return text;
