@@ -1,0 +1,75 @@
+#pragma once
+
+#include "content/level/LevelInfoPtr.h"
+#include "framework/Prelude.h"
+
+namespace Palwick {
+
+class PictureImage;
+struct Region;
+
+/// How a `PictureCreator` is to show a picture: `Setup(picture, {.needShowVideo = true})`.
+struct PictureOptions {
+    /// Starts from a blank picture and replays the colouring.
+    bool needShowVideo = false;
+    /// The replay keeps the pace of a video.
+    bool isSaveVideo = false;
+    /// The pattern that marks the selected colour's regions.
+    Ref<Texture> selectedRegionImage;
+    /// The lines' material, for a view that tunes them as it zooms.
+    Ref<Material> outlineShader;
+    /// For a gray picture; without one it gets `PictureLook`'s.
+    Ref<Material> grayShader;
+};
+
+/// Draws a picture's regions and lines over its node's rectangle, of whatever size, and replays their colouring. Filled
+/// regions of most pictures are holes: whoever places it (`Make<PictureCreator>()`) puts the full-colour art behind it.
+class PictureCreator : public Component {
+public:
+    static constexpr int kMaxVertsPerPictureImage = 30000;
+
+    /// Does nothing unless the picture has its level file.
+    void Setup(const LevelInfoPtr& levelInfo, const PictureOptions& options = {});
+    /// Shows nothing, and ends a replay without a word.
+    void Clear();
+
+    void SetSelectedColor(int colorIndex);
+    /// The region has been filled.
+    void SetAllDirty(const Region& region);
+
+    /// The rest of a replay appears at once or, with `stopRoutine`, not at all. `LevelPlayRecordingCompleted` is not
+    /// sent.
+    void StopRecording(bool stopRoutine);
+    bool IsPlayingRecord() const { return m_isPlayingRecord; }
+
+    void SetOutlineShaderEdgeAlphaThreshold(float value, float zoomScale);
+    float GetOutlineShaderEdgeAlphaThreshold() const;
+    void TriggerOutline();
+    bool IsShowOutline() const;
+
+    void FadeInLime(float fadeTime, float delayTime);
+    /// Empty before the first set-up.
+    Ref<Image> GetImageLine() const { return m_imageLine; }
+    /// The region meshes, each on a node of its own.
+    const std::vector<Ref<PictureImage>>& PictureImages() const { return m_pictureImages; }
+    Node& RectT() const { return GetNode(); }
+    Vec2 PictureImageLocalPosToWorldPos(Vec2 local) const;
+
+    /// Told how far the next replay has come, from 0 to 1, and dropped at its end.
+    Delegate<void(float)> refreshSliderText;
+
+private:
+    PictureImage& ImageAt(size_t index);
+    void SetupLines(const LevelInfo& picture, const Ref<Material>& outlineShader);
+    Routine PlayRecords(LevelInfoPtr picture, bool isSaveVideo);
+    void FadeOutLines();
+
+    std::vector<Ref<PictureImage>> m_pictureImages;
+    Ref<Image> m_imageLine;
+    /// The caller's; the shared one that stands in for it is never tuned.
+    Ref<Material> m_outlineShader;
+    bool m_isPlayingRecord = false;
+    RoutineHandle m_replay;
+};
+
+} // namespace Palwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/level/LevelInfoPtr.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "framework/Prelude.h"
+
+namespace Palwick {
+
+/// The materials and patterns that every view of a picture shares, for the whole run.
+class PictureLook : public Service<PictureLook> {
+public:
+    /// The full-colour art or, on a device with little memory, the finished thumbnail.
+    static Ref<Texture> ArtOf(const LevelInfo& picture);
+
+    static Ref<Material> GrayShader() { return S().m_gray; }
+    /// Draws line art and digits sharply.
+    static Ref<Material> SharpShader() { return S().m_sharp; }
+    /// What marks the selected colour's regions.
+    static Ref<Texture> PatternFor(const LevelInfo& picture);
+
+    PictureLook();
+
+private:
+    Material m_gray{Shader::Gray};
+    Material m_sharp{Shader::DistanceField};
+    Texture m_regionBackground;
+    Texture m_grayRegionBackground;
+};
+
+} // namespace Palwick
