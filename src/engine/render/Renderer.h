@@ -10,9 +10,11 @@ class Texture;
 struct DrawList;
 
 /// Where the frames of a run are shown.
-class Display : public Object {
+class Display {
 public:
-    /// The part of the default framebuffer that the screen takes, in real pixels.
+    virtual ~Display() = default;
+
+    /// The part of the default framebuffer that the screen takes, in real pixels; empty while it is hidden.
     virtual Rect Viewport() const = 0;
     virtual void Present() = 0;
 };
@@ -23,6 +25,7 @@ class Renderer : public Service<Renderer> {
 public:
     Renderer();
 
+    /// It must outlast the run.
     void SetDisplay(Display& display) { m_display = &display; }
     /// The display has lost the last frame, or changed its size.
     void Redraw();

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
+#include "engine/render/gl/TextureStorage.h"
 
 namespace Engine {
 
@@ -10,19 +12,25 @@ Texture::~Texture() = default;
 
 Bitmap Texture::Pixels() const
 {
-    return m_pending;
+    if (m_storage) return m_storage->Read();
+    return m_pending.pixels.empty() ? Bitmap(m_size, kTransparent.To32()) : m_pending;
 }
 
 void Texture::SetPixels(Bitmap bitmap)
 {
     m_size = bitmap.size;
     m_pending = std::move(bitmap);
+    m_storage.reset();
     App().RequestDraw();
 }
 
 void Texture::SetPatch(int x, int y, Bitmap patch)
 {
-    if (m_pending.pixels.empty()) m_pending = Bitmap(m_size, kTransparent.To32());
+    if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())
+        throw Error("ArgumentOutOfRange", "the patch does not lie inside the texture");
+    App().RequestDraw();
+    if (m_storage) return m_storage->Write(x, y, std::move(patch));
+    if (m_pending.pixels.empty()) m_pending = Pixels();
     for (int row = 0; row < patch.size.height; ++row)
         std::copy_n(&patch.At(0, row), patch.size.width, &m_pending.At(x, y + row));
 }

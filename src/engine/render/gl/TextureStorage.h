@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class Application;
+
+/// A texture's pixels on the graphics card, where their alpha is premultiplied so that filtering leaves no dark
+/// fringes. Its texture owns it.
+class TextureStorage {
+public:
+    /// Moves the pixels there the first time.
+    static TextureStorage& Of(const Texture& texture);
+
+    /// Clear when there are no pixels.
+    TextureStorage(PixelSize size, std::vector<Color32> pixels);
+    TextureStorage(const TextureStorage&) = delete;
+    ~TextureStorage();
+
+    bool IsOpaque() const { return m_isOpaque; }
+    uint64_t Revision() const { return m_revision; }
+
+    Bitmap Read();
+    void Write(int x, int y, Bitmap patch);
+
+    /// Mipmaps are only made once they are needed.
+    void BindAsSource(bool needsMipmaps);
+    /// The caller is about to replace all the pixels.
+    void BindAsTarget(bool willBeOpaque);
+
+private:
+    void BindFramebuffer();
+    void MarkChanged();
+
+    PixelSize m_size;
+    Ref<Application> m_application;
+    uint64_t m_revision = 0;
+    unsigned m_texture = 0;
+    unsigned m_framebuffer = 0;
+    bool m_isOpaque = false;
+    bool m_hasMipmaps = false;
+};
+
+} // namespace Engine
