@@ -54,7 +54,7 @@ void Bridge::ShowConsent()
         return Action(this, [this, result] { m_replies.Send("onConsentDismissWithResult", result); });
     };
     ShowNotice("ConsentDialog", Term("DesktopConsentTitle"), Term("DesktopConsentWords"),
-        {{"ButtonAgree", Term("DesktopAgree"), answer("1")}, {"ButtonDecline", Term("DesktopDecline"), answer("0")}});
+        {{"ButtonAgree", Term("DesktopAgree"), answer("1")}, {"ButtonDecline", Term("No, thanks"), answer("0")}});
 }
 
 } // namespace Desktop
