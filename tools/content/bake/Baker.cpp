@@ -17,6 +17,8 @@ constexpr float kSwatchSpacing = 14;
 /// Where the swatches are all the colour that the picture gets, they keep more of its shades apart.
 constexpr float kFlatSwatchSpacing = 8;
 
+constexpr int kBlendStep = 12;
+
 constexpr int kIconReduction = 3;
 /// Before the reduction. Somewhat bolder than the game's lines, which would be faint in a library cell.
 constexpr float kIconLineWidth = 4.2f;
@@ -34,6 +36,18 @@ Image FlatArt(const RegionMap& map, const Swatches& swatches)
     std::ranges::transform(
         map.labels.values, art.values.begin(), [&](int region) { return swatches.colours[swatches.ofRegion[region]]; });
     return art;
+}
+
+/// The blends along the edges are most of a PNG's bytes, and nobody can see how exact they are.
+Image WithCoarseBlends(Image smooth, const Image& crisp)
+{
+    std::ranges::transform(smooth.values, crisp.values, smooth.values.begin(), [](Pixel blend, Pixel own) {
+        const auto coarse = [](int value, int from) {
+            return static_cast<uint8_t>(from + (value - from) / kBlendStep * kBlendStep);
+        };
+        return Pixel{coarse(blend.r, own.r), coarse(blend.g, own.g), coarse(blend.b, own.b), 255};
+    });
+    return smooth;
 }
 
 Image PaleGrey(Image art)
@@ -92,7 +106,7 @@ BakedPicture Bake(std::string_view svg, const BakeOptions& options)
 
     const LineArt lines(borders, side, side);
     picture.lineArt = lines.DistanceField();
-    picture.art = flat ? FlatArt(map, swatches) : std::move(smooth);
+    picture.art = flat ? FlatArt(map, swatches) : WithCoarseBlends(std::move(smooth), crisp);
     const bool grey = options.colouring == Colouring::Grey;
     picture.icon = LinedIcon(grey ? PaleGrey(picture.art) : Image(side, side, kWhitePixel), lines);
     picture.finishedIcon = options.colouring == Colouring::Program ? LinedIcon(picture.art, lines) : Icon(picture.art);

@@ -12,7 +12,7 @@ namespace {
 
 /// 1 January 1980, the first day that a ZIP file can name.
 constexpr zip_uint16_t kEntryDate = 1 << 5 | 1;
-constexpr zip_uint32_t kDeflateLevel = 3;
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;

@@ -7,7 +7,7 @@
 
 namespace ContentTool {
 
-/// Stores only the channels that the image uses: no alpha when it is opaque, one colour channel when it is grey.
+/// Loses nothing, but stores no more than the image needs: a palette when it has few colours, no alpha when opaque.
 std::string EncodePng(const Image& image);
 
 Image DecodePng(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "pipeline/ContactSheets.h"
 #include "pipeline/PictureSets.h"
 #include "pipeline/Tables.h"
+#include "sound/Sounds.h"
 #include "support/Refusal.h"
 
 namespace ContentTool {
@@ -66,6 +67,7 @@ AssetBundles ContentBuilder::GatherAssets(const std::vector<Picture>& pictures) 
     AssetBundles bundles(m_settings.assets / "bundles", m_motifs, m_cache, m_settings.jobs);
     const Translations translations = ReadTranslations(m_settings.assets / "languages");
     bundles.Add(kResources, Delivery::Shipped, translations.termTables);
+    bundles.Add(kResources, Delivery::Shipped, Sounds(m_cache));
     bundles.Add(kConfiguration, Delivery::Both, {{"Language.json", translations.languageTable}});
     bundles.Add(kConfiguration, Delivery::Both, PictureLists(pictures));
     return bundles;
