@@ -35,6 +35,7 @@ struct Clip {
 };
 
 /// Plays clips on its node's subtree, on game time, while it is running. A clip that does not loop holds its last pose.
+/// Disabling it pauses the clip; deactivating its node ends the clip and turns its switches off.
 class Animator : public Component {
 public:
     /// Whenever the animator is enabled with nothing playing, the clip of this name, if any, starts.
@@ -47,6 +48,8 @@ public:
     /// "" when there is none.
     const std::string& CurrentClip() const;
     void SetSpeed(float speed);
+    /// Overrules the clip that is playing.
+    void SetLooping(bool loops) { m_loops = loops; }
 
     /// A named switch plays one clip when it is turned on and another, if named, when it is turned off.
     void DefineSwitch(std::string name, std::string onClip, std::string offClip = {});
@@ -55,6 +58,36 @@ public:
 
     /// Each cue as it is passed, once a pass, however long the frame.
     Event<const std::string&, int> cued;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Switch {
+        std::string name;
+        std::string onClip;
+        std::string offClip;
+        bool isOn = false;
+    };
+
+    void OnUpdate() override;
+    void Pose();
+    /// False when a listener stopped the clip or played another.
+    bool RaiseCues();
+
+    std::vector<Clip> m_clips;
+    std::string m_defaultClip;
+    std::vector<Switch> m_switches;
+    const Clip* m_clip = nullptr;
+    /// One for each track of the clip.
+    std::vector<Ref<Node>> m_targets;
+    float m_time = 0;
+    float m_speed = 1;
+    size_t m_nextCue = 0;
+    int m_playCount = 0;
+    bool m_isPlaying = false;
+    bool m_loops = false;
 };
 
 } // namespace Engine

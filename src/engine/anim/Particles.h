@@ -56,6 +56,34 @@ public:
 
 protected:
     void BuildMesh(Mesh& mesh) override;
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float size = 0;
+        float angle = 0;
+        float spin = 0;
+        float flutterPhase = 0;
+        float age = 0;
+        float life = 0;
+        Color color;
+    };
+
+    void OnUpdate() override;
+    void Emit(int count);
+    void EmitOver(float seconds);
+
+    ParticleStyle m_style;
+    Ref<Texture> m_look;
+    std::vector<Particle> m_particles;
+    bool m_isEmitting = false;
+    float m_emittingTime = 0;
+    /// The part of a particle that earlier frames left over.
+    float m_owed = 0;
 };
 
 } // namespace Engine

@@ -29,6 +29,14 @@ public:
     bool IsPlaying() const;
     /// 0 freezes it.
     void SetTimeScale(float scale);
+
+protected:
+    void OnAttach() override;
+
+private:
+    std::vector<Bone> m_bones;
+    std::vector<Clip> m_clips;
+    Ref<Animator> m_animator;
 };
 
 } // namespace Engine

@@ -58,7 +58,7 @@ Tween Count(const Object& target, int from, int to, float seconds, std::function
 Tween Delay(const Object& target, float seconds, std::function<void()> action);
 Tween Repeat(const Object& target, float firstDelay, float period, std::function<void()> action);
 
-/// Every tween of that very target: a node's are not its components'.
+/// Every tween of that very target: a node's are not its components', and one in a sequence is the sequence's.
 void Kill(const Object& target);
 void Complete(const Object& target);
 bool IsTweening(const Object& target);

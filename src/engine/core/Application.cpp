@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ Application::Application(AppOptions options) : m_options(std::move(options))
     Time::Real();
     StopAllRoutines();
     Scene::S();
+    layingOut.Add(&LayoutPass::S(), &LayoutPass::ResolveScene);
 }
 
 Application::~Application()

@@ -4,10 +4,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+class Gesture;
+class Node;
 
 struct Touch {
     enum class Phase { Began, Held, Ended };
@@ -24,6 +28,7 @@ enum class EditKey { Backspace, Enter };
 class Input : public Service<Input> {
 public:
     Input();
+    ~Input() override;
 
     void PressPointer(int id, Vec2 position);
     void MovePointer(int id, Vec2 position);
@@ -45,6 +50,23 @@ public:
 
     Event<const std::string&> textTyped;
     Event<EditKey> keyPressed;
+    /// A pointer went down on this node, or on none.
+    Event<Node*> pointerPressed;
+
+private:
+    void HandOut();
+    void Press(int id, Vec2 position);
+    void Move(int id, Vec2 position);
+    void Release(int id, Vec2 position);
+    void Cancel();
+    /// Null unless that pointer is down.
+    Touch* FindTouch(int id);
+
+    std::vector<std::function<void()>> m_fed;
+    std::vector<Touch> m_touches;
+    std::map<int, std::unique_ptr<Gesture>> m_gestures;
+    bool m_wasBackPressed = false;
+    bool m_isMultiTouch = true;
 };
 
 } // namespace Engine

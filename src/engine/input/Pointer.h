@@ -14,7 +14,8 @@ struct PointerEvent {
 };
 
 // A component takes touches by deriving from these. Each kind goes to the nearest node, from the touched one upwards,
-// that has a running component of that kind, and there to all of them.
+// that has a running component of that kind, and there to all of them. One that stops running during a gesture hears no
+// more of it.
 
 class PressHandler {
 public:
@@ -31,6 +32,8 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
 
+    /// A pointer went down on or below its node. True when that stopped it in motion: the press then taps nothing.
+    virtual bool Catch() { return false; }
     /// Asked once the pointer has moved a few pixels. A refusal passes the drag upwards, which is how a horizontal
     /// strip works inside a vertical list.
     virtual bool AcceptsDrag(const PointerEvent&) const { return true; }

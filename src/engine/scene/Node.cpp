@@ -122,7 +122,9 @@ void Node::SetActive(bool isActive)
 
 void Node::Destroy()
 {
-    if (!std::exchange(m_isDoomed, true)) Scene::S().DestroyLater(*this);
+    if (std::exchange(m_isDoomed, true)) return;
+    InvalidateLayout();
+    Scene::S().DestroyLater(*this);
 }
 
 void Node::DestroyChildren()

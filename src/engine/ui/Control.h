@@ -27,6 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetPressed(bool isPressed);
+
     bool m_isInteractable = true;
     bool m_isPressed = false;
 };

@@ -24,6 +24,21 @@ public:
     Event<int> changed;
 
     void OnClick(const PointerEvent& event) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Open();
+    void Close();
+    View Option(int index);
+    void ShowChoice();
+
+    Ref<Text> m_caption;
+    std::shared_ptr<const View> m_optionView;
+    std::vector<std::string> m_options;
+    int m_value = 0;
+    Ref<Node> m_list;
 };
 
 } // namespace Engine

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/Measurable.h"
+#include "engine/ui/Arrangement.h"
 
 namespace Engine {
 
 enum class Axis { Horizontal, Vertical };
+
+constexpr float Along(Axis axis, Vec2 vector)
+{
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
 
 /// `Start` is the left or the top.
 enum class Align { Start, Center, End, Stretch };
@@ -19,7 +23,7 @@ enum class Align { Start, Center, End, Stretch };
 ///
 /// Children are anchored at the centre, and their pivots and scales are left alone. They are placed again only when the
 /// result would differ, so an animation may move them meanwhile.
-class LayoutGroup : public Component, public Measurable {
+class LayoutGroup : public Arrangement {
 public:
     LayoutGroup(Axis axis, float spacing);
 
@@ -32,17 +36,44 @@ public:
     /// Inactive children keep their places, so that the others do not move when one comes or goes.
     void SetKeepsGaps(bool keepsGaps);
 
-    Vec2 Measure(float maxWidth) override;
+private:
+    struct Item;
+    using Items = std::vector<Item>;
+
+    Vec2 MeasureMembers(float maxWidth) override;
+    void PlaceMembers() override;
+
+    Items Wishes(float maxWidth);
+    float Gaps(const Items& items) const;
+    float NeededLength(const Items& items) const;
+    void ShareOut(Items& items, float length) const;
+    void FitRow(Items& items, float width) const;
+    void FitAcross(Items& items, Vec2 room) const;
+
+    Axis m_axis;
+    float m_spacing;
+    Insets m_padding;
+    Align m_align;
+    Align m_justify;
+    bool m_keepsGaps = false;
 };
 
 /// Places its node's active, non-floating children in equal cells, row by row from the top left.
-class GridLayout : public Component, public Measurable {
+class GridLayout : public Arrangement {
 public:
     /// With 0 columns there is one row. With a cell width of 0 the columns share the node's width.
     GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {});
 
     Vec2 CellSize() const;
-    Vec2 Measure(float maxWidth) override;
+
+private:
+    Vec2 MeasureMembers(float maxWidth) override;
+    void PlaceMembers() override;
+    int ColumnsFor(int cellCount) const;
+
+    int m_columns;
+    Vec2 m_cellSize;
+    Vec2 m_spacing;
 };
 
 /// Brings the sizes and places in this node's whole tree up to date, now. It happens by itself before every frame is

@@ -3,6 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollMotion.h"
+
+#include <optional>
 
 namespace Engine {
 
@@ -39,11 +42,40 @@ public:
     Event<> dragBegan;
     Event<> dragEnded;
 
+    bool Catch() override;
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(Vec2 position, float notches) override;
+
+protected:
+    void OnAttach() override;
+    void OnDisable() override;
+
+private:
+    struct Sight {
+        Vec2 position;
+        Vec2 contentSize;
+        Vec2 viewSize;
+
+        bool operator==(const Sight&) const = default;
+    };
+
+    void OnLateUpdate() override;
+    Node& Viewport() const;
+    ScrollRange Range(Axis axis) const;
+    float Position() const;
+    void SetPosition(float position);
+    ScrollView* EnclosingVerticalView() const;
+
+    Axis m_axis;
+    Ref<Node> m_content;
+    Ref<Node> m_viewport;
+    ScrollMotion m_motion;
+    /// The one that drags it.
+    std::optional<int> m_pointer;
+    std::optional<Sight> m_reported;
 };
 
 } // namespace Engine

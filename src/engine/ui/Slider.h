@@ -19,6 +19,23 @@ public:
     void SetValue(float value);
 
     Event<float> changed;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    bool AcceptsDrag(const PointerEvent&) const override { return IsUsable(); }
+    void OnDrag(const PointerEvent& event) override;
+
+protected:
+    void OnAttach() override;
+
+private:
+    void Follow(const PointerEvent& event);
+    void Show();
+
+    Ref<Image> m_fill;
+    Ref<Node> m_handle;
+    float m_min = 0;
+    float m_max = 1;
+    float m_value = 0;
 };
 
 } // namespace Engine

@@ -4,8 +4,14 @@
 
 namespace Engine {
 
+class Toggle;
+
 /// Of the toggles that join it, at most one is on, and a tap cannot turn that one off.
-class ToggleGroup : public Component {};
+class ToggleGroup : public Component {
+private:
+    friend class Toggle;
+    std::vector<Ref<Toggle>> m_members;
+};
 
 /// On or off, changed by a tap. It has no look of its own.
 class Toggle : public Control {
@@ -26,6 +32,13 @@ public:
     Event<bool> shownChanged;
 
     void OnClick(const PointerEvent& event) override;
+
+private:
+    void Change(bool isOn, bool isQuiet);
+    void TurnOthersOff(bool isQuiet);
+
+    bool m_isOn;
+    Ref<ToggleGroup> m_group;
 };
 
 } // namespace Engine
