@@ -2,6 +2,7 @@
 
 #include "app/scenes/GameScene.h"
 #include "engine/scene/Scene.h"
+#include "framework/Prelude.h"
 
 namespace Palwick {
 

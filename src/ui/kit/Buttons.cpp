@@ -2,7 +2,6 @@
 
 #include "engine/ui/TouchArea.h"
 #include "ui/kit/PressEffect.h"
-#include "ui/sound/ButtonSound.h"
 
 namespace Palwick {
 
@@ -30,7 +29,7 @@ View Disc(const View& content, float size)
 
 View Tappable(const View& view)
 {
-    return view.With<Button>().With<PressEffect>().With<ButtonSound>();
+    return view.With<Button>().With<PressEffect>();
 }
 
 View PillButton(Color color, const std::vector<View>& content, ButtonSize size)
