@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <spng.h>
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>

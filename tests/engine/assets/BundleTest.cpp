@@ -1,0 +1,115 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/Samples.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/WebServer.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+using BundleTest = EngineTest;
+
+constexpr Color32 kRed{255, 0, 0, 255};
+
+/// Red below, and half-transparent blue above.
+Bitmap TwoBands()
+{
+    Bitmap bitmap({32, 32}, {0, 0, 255, 128});
+    std::fill_n(bitmap.pixels.begin(), 32 * 16, kRed);
+    return bitmap;
+}
+
+std::string ErrorOf(const std::string& image)
+{
+    std::string error;
+    EXPECT_FALSE(Bitmap::Decode(image, &error).has_value());
+    return error;
+}
+
+TEST_F(BundleTest, ImagesAreStoredTopFirstAndHeldBottomFirst)
+{
+    EXPECT_EQ(Bitmap::Decode(TwoBands().EncodePng()).value().pixels, TwoBands().pixels);
+    EXPECT_GT(Bitmap::Decode(TwoBands().EncodeJpeg()).value().At(0, 0).r, 240);
+
+    Files::Write(m_folder / "bands.png", TwoBands().EncodePng());
+    const std::string rows = OutputOf(
+        {"ffmpeg", "-v", "quiet", "-i", m_folder / "bands.png", "-f", "rawvideo", "-pix_fmt", "rgba", "pipe:1"});
+    EXPECT_THAT(rows, StartsWith(std::string("\0\0\xff\x80", 4)));
+}
+
+TEST_F(BundleTest, DamagedAndAbsurdImagesAreRefused)
+{
+    std::string png = TwoBands().EncodePng();
+    std::string jpeg = TwoBands().EncodeJpeg();
+    EXPECT_THAT(ErrorOf(""), HasSubstr("neither"));
+    for (size_t length = 4; length < png.size() - 24; ++length)
+        EXPECT_THAT(ErrorOf(png.substr(0, length)), HasSubstr("PNG")) << length;
+    for (size_t length = 2; length < jpeg.size() - 8; length += 7)
+        EXPECT_THAT(ErrorOf(jpeg.substr(0, length)), HasSubstr("JPEG")) << length;
+
+    png[17] = png[21] = 1;
+    const uint32_t crc = Crc32(png.substr(12, 17));
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    EXPECT_THAT(ErrorOf(png), HasSubstr("65568 x 65568 is too large"));
+    jpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\xf0\xf0\xf0\xf0");
+    EXPECT_THAT(ErrorOf(jpeg), HasSubstr("too large"));
+}
+
+TEST_F(BundleTest, AssetsAreTypedSharedAndEndWithTheirBundle)
+{
+    auto bundle = Bundle::FromBytes(
+        "b", ZipOf({{"art.png", TwoBands().EncodePng()}, {"v1.2.bytes", "level"}, {"tap.wav", WavOf(0.5f)}}));
+    ASSERT_TRUE(bundle);
+    const AssetRequest request = bundle->LoadAsync("art");
+    const AssetRequest missing = bundle->LoadAsync("other");
+    EXPECT_FALSE(request.IsDone() || missing.IsDone());
+    const Engine::Ref<Texture> art = bundle->Load<Texture>("art");
+    ASSERT_TRUE(RunUntil([&] { return request.IsDone() && missing.IsDone(); }));
+
+    EXPECT_EQ(request.Result().Get(), art.Get());
+    EXPECT_EQ(art->Width(), 32);
+    EXPECT_FALSE(missing.Result());
+    EXPECT_FALSE(bundle->Load<TextAsset>("art"));
+    EXPECT_EQ(bundle->Load<TextAsset>("v1.2")->Bytes(), "level");
+
+    const AssetRequest orphan = bundle->LoadAsync("tap");
+    EXPECT_FLOAT_EQ(bundle->Load<AudioClip>("tap")->Duration(), 0.5f);
+    bundle.reset();
+    ASSERT_TRUE(RunUntil([&] { return orphan.IsDone(); }));
+    EXPECT_FALSE(orphan.Result());
+    EXPECT_FALSE(art);
+}
+
+TEST_F(BundleTest, ADamagedBundleIsRefusedWithAReason)
+{
+    const std::string whole = ZipOf({{"a.bytes", "level"}});
+    for (const std::string& bytes : {std::string(), std::string("<html>"), whole.substr(0, whole.size() - 10),
+             ZipOf({{"a.bytes", "level", 4'000'000'000}})}) {
+        std::string error;
+        EXPECT_FALSE(Bundle::FromBytes("b", bytes, &error));
+        EXPECT_THAT(error, StartsWith("BundleError: "));
+    }
+}
+
+TEST_F(BundleTest, ADamagedAssetReadsAsMissing)
+{
+    std::string bytes = ZipOf({{"flipped.bytes", "level"}, {"longer.bytes", "data", 2}, {"shorter.bytes", "data", 9},
+        {"image.png", "\x89PNG"}, {"sound.wav", "RIFF"}, {"good.json", "{}"}});
+    bytes[bytes.find("level")] = 'L';
+    const auto bundle = Bundle::FromBytes("b", bytes);
+    ASSERT_TRUE(bundle);
+    for (const std::string name : {"flipped", "longer", "shorter", "image", "sound"}) {
+        EXPECT_FALSE(bundle->LoadAny(name)) << name;
+        EXPECT_TRUE(Logged("Cannot load " + name));
+    }
+    EXPECT_TRUE(bundle->LoadAny("good"));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "engine/Samples.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+#include <thread>
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+class AudioTest : public EngineTest {
+protected:
+    AudioSource& NewSource()
+    {
+        auto& source = Scene::S().AddRoot("Sound").Add<AudioSource>();
+        source.SetClip(*m_clip);
+        return source;
+    }
+
+    void RestartForReal()
+    {
+        m_options.isSimulated = false;
+        Restart();
+    }
+
+    std::unique_ptr<AudioClip> m_clip = AudioClip::FromWav(WavOf(0.5f));
+};
+
+TEST_F(AudioTest, KeepsTimeThroughDelaysAndPauses)
+{
+    AudioSource& source = NewSource();
+    source.Play(1);
+    RunFor(1.3f);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    RunFor(1);
+    source.Play();
+    App().SetPaused(true);
+    RunFor(1);
+    App().SetPaused(false);
+    RunFor(0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ALoopLastsUntilItsSourceIsDisabledOrItsClipIsGone)
+{
+    AudioSource& source = NewSource();
+    source.SetLooping(true);
+    source.SetPlaysOnEnable(true);
+    source.SetActive(false);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetActive(true);
+    RunFor(2);
+    EXPECT_TRUE(source.IsPlaying());
+    m_clip.reset();
+    Tick();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceItPlaysInSilence)
+{
+    const ScopedVariable driver("SDL_AUDIODRIVER", "none-such");
+    RestartForReal();
+    AudioSource& source = NewSource();
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.6f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(Logged("no audio device"));
+}
+
+TEST_F(AudioTest, SamplesReachTheDevice)
+{
+    const ScopedVariable driver("SDL_AUDIODRIVER", "disk");
+    const ScopedVariable file("SDL_DISKAUDIOFILE", m_folder / "heard");
+    RestartForReal();
+    AudioSource& source = NewSource();
+    source.Play();
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        return !source.IsPlaying();
+    }));
+    Quit();
+    m_clip.reset();
+    const std::string heard = Files::Read(m_folder / "heard").value();
+    EXPECT_GT(std::ranges::count_if(heard, [](char byte) { return byte != 0; }), 20'000);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "engine/core/ChildProcess.h"
+#include "engine/core/Settings.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+using ServicesTest = EngineTest;
+
+[[gnu::noinline]] void ThrowOurOwn()
+{
+    throw Error("TestError", "ours");
+}
+
+TEST_F(ServicesTest, ALoggedExceptionNamesItsKindAndWhereItCameFrom)
+{
+    Guarded(ThrowOurOwn);
+    Guarded([] { throw std::out_of_range("theirs"); });
+    EXPECT_THAT(TakeExceptions(), ElementsAre("TestError: ours", "out_of_range: theirs"));
+    EXPECT_THAT(m_log.at(0).stackTrace, StartsWith("(anonymous namespace)::ThrowOurOwn()"));
+    EXPECT_THAT(m_log.at(1).stackTrace, HasSubstr("TestBody"));
+}
+
+TEST_F(ServicesTest, BadSettingsAreRefusedByNameAndLine)
+{
+    const std::string path = m_folder / "settings.json";
+    Files::Write(path, R"({"mirrors": {"cloud": "here", "cdn": 3}})");
+    Settings::S().Load(path);
+    EXPECT_EQ(Settings::S().TextOr("mirrors.cdn", "none"), "none");
+
+    for (const auto& [text, line] : {std::pair("{\n\"a\" 1}", ", line 2: "), std::pair("[]", ", line 1: ")}) {
+        Files::Write(path, text);
+        EXPECT_THAT([&] { Settings::S().Load(path); }, ThrowsMessage<Error>(HasSubstr(path + line)));
+    }
+    EXPECT_EQ(Settings::S().TextOr("mirrors.cloud", ""), "here");
+}
+
+TEST_F(ServicesTest, AProgramGetsItsArgumentsAsTheyAreAndReportsLater)
+{
+    const std::string odd = m_folder / "a b; $(c)";
+    std::map<std::string, int> statuses;
+    const auto run = [&](const std::vector<std::string>& arguments) {
+        return RunProgram(arguments, {this, [&, name = arguments[0]](int status) { statuses[name] = status; }});
+    };
+    EXPECT_TRUE(run({"touch", odd}));
+    EXPECT_TRUE(run({"false"}));
+    EXPECT_FALSE(run({"no-such-program"}));
+    EXPECT_THAT(statuses, IsEmpty());
+
+    ASSERT_TRUE(RunUntil([&] { return statuses.size() == 3; }));
+    EXPECT_THAT(statuses, ElementsAre(Pair("false", 1), Pair("no-such-program", -1), Pair("touch", 0)));
+    EXPECT_TRUE(Files::Exists(odd));
+}
+
+} // namespace

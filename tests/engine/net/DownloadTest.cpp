@@ -1,0 +1,176 @@
+#include "engine/Samples.h"
+#include "engine/core/Device.h"
+#include "engine/net/BundleDownload.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/WebServer.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+const BundleHash kFirst = BundleHash::Parse(std::string(32, '1'));
+const BundleHash kSecond = BundleHash::Parse(std::string(32, 'A') + "\r");
+
+class DownloadTest : public EngineTest {
+protected:
+    DownloadTest()
+    {
+        Files::Write(m_root + "/text", "hello");
+        Files::Write(m_root + "/slow", std::string(1 << 20, 'x'));
+        Publish("one");
+    }
+
+    void Publish(const std::string& text) { Files::Write(m_root + "/bundle", ZipOf({{"asset.bytes", text}})); }
+
+    std::unique_ptr<HttpRequest> Fetch(HttpRequest::Options options)
+    {
+        auto request = std::make_unique<HttpRequest>(std::move(options));
+        EXPECT_FALSE(request->IsDone());
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return request;
+    }
+
+    /// The text of the bundle's asset, or what went wrong.
+    std::string Download(const BundleHash& hash, const std::string& name = "bundle")
+    {
+        BundleDownload download(m_server.Url("bundle"), name, hash, 0);
+        EXPECT_TRUE(RunUntil([&] { return download.IsDone(); }));
+        if (download.HasFailed()) return "failed";
+        const auto bundle = download.TakeBundle();
+        return bundle ? bundle->Load<TextAsset>("asset")->Bytes() : "corrupt";
+    }
+
+    const std::string m_root = m_folder / "web root";
+    WebServer m_server{{.root = m_root, .config = R"(
+        location /slow { limit_rate 4k; }
+        location /moved { return 302 /text; }
+        location /escape { return 302 file:///etc/passwd; }
+        location /answer { return 200; }
+        location /post { proxy_pass http://127.0.0.1:$server_port/answer; })"}};
+};
+
+TEST_F(DownloadTest, StatusesHeadersAndBodiesGoBothWays)
+{
+    const auto first = Fetch({.url = m_server.Url("moved")});
+    EXPECT_EQ(first->Body(), "hello");
+    const auto again =
+        Fetch({.url = m_server.Url("text"), .headers = {{"If-None-Match", first->Header("ETAG").value()}}});
+    EXPECT_EQ(again->Status(), 304);
+    EXPECT_FALSE(again->HasFailed());
+
+    const auto missing = Fetch({.url = m_server.Url("missing")});
+    EXPECT_TRUE(missing->IsHttpError() && !missing->IsNetworkError());
+    EXPECT_THAT(missing->ErrorText(), HasSubstr("404"));
+
+    Fetch({.url = m_server.Url("post"), .body = R"({"a":1})"});
+    m_server.Stop();
+    EXPECT_THAT(m_server.Requests(), Contains(FieldsAre("POST", "/post", 200, R"({"a":1})")));
+}
+
+TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
+{
+    const WebServer untrusted({.root = m_root, .usesTls = true});
+    EXPECT_THAT(Fetch({.url = untrusted.Url("text")})->ErrorText(), HasSubstr("certificate"));
+    EXPECT_THAT(Fetch({.url = m_server.Url("slow"), .timeout = 0.2f})->ErrorText(), HasSubstr("Timeout"));
+    EXPECT_THAT(Fetch({.url = m_server.Url("escape")})->ErrorText(), "Unsupported protocol");
+    EXPECT_THAT(Fetch({.url = "ftp://127.0.0.1/"})->ErrorText(), "Unsupported protocol");
+    std::filesystem::resize_file(m_root + "/text", 1 << 30);
+    EXPECT_THAT(Fetch({.url = m_server.Url("text")})->ErrorText(), HasSubstr("size exceeded"));
+
+    HttpRequest cut({.url = m_server.Url("slow")});
+    ASSERT_TRUE(RunUntil([&] { return cut.Progress() > 0; }));
+    m_server.Stop();
+    ASSERT_TRUE(RunUntil([&] { return cut.IsDone(); }));
+    EXPECT_TRUE(cut.IsNetworkError());
+    EXPECT_EQ(cut.Body(), "");
+}
+
+TEST_F(DownloadTest, FilesAreReadWithoutANetwork)
+{
+    Device::S().SetNetworkReachability(Reachability::NotReachable);
+    EXPECT_TRUE(Fetch({.url = m_server.Url("text")})->IsNetworkError());
+    const std::pair<const char*, int> cases[] = {
+        {"web root/text", 200}, {"web%20root/text", 200}, {"web root", 404}, {"missing", 404}};
+    for (const auto& [path, status] : cases)
+        EXPECT_EQ(Fetch({.url = "file://" + m_folder / path})->Status(), status) << path;
+}
+
+TEST_F(DownloadTest, ADownloadMayBeDestroyedAtAnyMomentEvenByItsCallback)
+{
+    auto request = std::make_unique<HttpRequest>(HttpRequest::Options{.url = m_server.Url("text")});
+    auto sibling = std::make_unique<HttpRequest>(HttpRequest::Options{.url = m_server.Url("slow")});
+    sibling->done = {this, [] { ADD_FAILURE(); }};
+    request->done = {this, [&] {
+                         request.reset();
+                         sibling.reset();
+                     }};
+    ASSERT_TRUE(RunUntil([&] { return !request; }));
+
+    for (int frames = 0; frames < 6; ++frames) {
+        BundleDownload download(m_server.Url("bundle"), "bundle", kFirst, 0);
+        Tick(frames);
+    }
+    EXPECT_TRUE(RunUntil([] { return !App().IsBusy(); }));
+
+    BundleDownload aborted(m_server.Url("slow"), "slow", kFirst, 0);
+    aborted.Abort();
+    EXPECT_EQ(aborted.ErrorText(), "Request aborted");
+    const HttpRequest outliving({.url = m_server.Url("slow")});
+    Tick();
+    Quit();
+}
+
+TEST_F(DownloadTest, TheCacheServesOneVersionOfEachBundleOffline)
+{
+    EXPECT_EQ(Download(kFirst), "one");
+    Publish("two");
+    EXPECT_EQ(Download(kFirst), "one");
+    EXPECT_EQ(Download({}), "two");
+    EXPECT_EQ(Download(kSecond), "two");
+
+    m_server.Stop();
+    Restart();
+    EXPECT_EQ(Download(kSecond), "two");
+    EXPECT_EQ(Download(kFirst), "failed");
+    EXPECT_EQ(Download({}), "failed");
+}
+
+TEST_F(DownloadTest, TheCacheHoldsOnlyReadableBundles)
+{
+    std::string damaged = ZipOf({{"asset.bytes", "one"}});
+    damaged[damaged.find("one")] = 'x';
+    Files::Write(m_root + "/bundle", damaged);
+    EXPECT_EQ(Download(kFirst), "corrupt");
+    EXPECT_FALSE(BundleCache::Contains("bundle", kFirst));
+
+    Publish("one");
+    Download(kFirst);
+    const std::string cached = Files::DataPath("BundleCache/bundle.cache/" + kFirst.Text());
+    ASSERT_TRUE(Files::Exists(cached));
+    Files::Write(cached, damaged);
+    EXPECT_EQ(Download(kFirst), "one");
+
+    BundleCache::Clear();
+    Files::Write(Files::DataPath("BundleCache"), "a file in the folder's way");
+    EXPECT_EQ(Download(kFirst), "one");
+}
+
+TEST_F(DownloadTest, NoNameLeadsOutOfTheCache)
+{
+    for (const std::string name : {"..", "../../outside", "/tmp/outside", ""}) {
+        Download(kFirst, name);
+        EXPECT_TRUE(BundleCache::Contains(name, kFirst)) << name;
+        BundleCache::Clear();
+        EXPECT_FALSE(BundleCache::Contains(name, kFirst)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Files::DataPath()));
+    EXPECT_TRUE(BundleHash::Parse("../" + std::string(29, '1')).IsZero());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "engine/text/Localization.h"
+
+#include "engine/Samples.h"
+#include "engine/core/Device.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+class LocalizationTest : public EngineTest {
+protected:
+    LocalizationTest()
+    {
+        m_options.contentFolder = m_folder / "content";
+        Files::Write(m_folder / "content/shipped/resources",
+            ZipOf({{"Terms_German.json", R"({"Level": "Stufe {0}"})"},
+                {"Terms_English.json", R"({"Level": "Level {0}", "Retry": "Retry"})"}}));
+    }
+};
+
+TEST_F(LocalizationTest, StartsInTheDevicesLanguageUntilOneIsChosen)
+{
+    Device::S().locale = "de_AT";
+    EXPECT_THAT(Localization::S().Languages(), ElementsAre("English", "German"));
+    EXPECT_THAT((std::array{Term("Level", 3), Term("Retry"), Term("Unknown")}), ElementsAre("Stufe 3", "Retry", ""));
+
+    Localization::S().SetCurrentLanguage("English");
+    Localization::S().SetCurrentLanguage("French");
+    Restart();
+    Device::S().locale = "de_AT";
+    EXPECT_EQ(Localization::S().CurrentLanguageCode(), "en");
+}
+
+TEST_F(LocalizationTest, LocalesMapToLanguages)
+{
+    const std::pair<const char*, const char*> cases[] = {{"zh_CN", "Chinese"}, {"zh_HK", "Chinese (Traditional)"},
+        {"nn_NO", "Norwegian"}, {"pt_BR", "Portuguese"}, {"pl_PL", "English"}, {"", "English"}};
+    for (const auto& [locale, language] : cases) {
+        Device::S().locale = locale;
+        EXPECT_EQ(Localization::S().DeviceLanguage(), language);
+    }
+}
+
+TEST(FillPlaceholders, LeavesStrayBracesAndNeverFillsAValue)
+{
+    EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {{0}} {", {"a", "{0}"}), "{0}a {2} {x} {a} {");
+}
+
+} // namespace
