@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+/// The largest rectangle of the screen's shape that fits in the middle of a window, in whole pixels.
+Rect Letterbox(PixelSize screen, PixelSize window);
+
+/// The game's window on the desktop, of which a process has one. It shows the frames, and feeds the running application
+/// with the mouse, the fingers and the keys.
+class Window : public Display {
+public:
+    /// Hidden at first. Throws an `Error` when there is no display or no OpenGL.
+    explicit Window(PixelSize screen);
+
+    /// Makes it smaller, in the same shape, if the desktop is too low for it.
+    void FitDesktop();
+    void SetIcon(const Bitmap& icon);
+    void Show();
+
+    void HandleEvents();
+    bool IsMinimised() const { return m_isMinimised; }
+
+    Rect Viewport() const override;
+    void Present() override;
+
+private:
+    void HandlePointer(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandleWindowChange(const SDL_Event& event);
+    void SetMinimised(bool isMinimised);
+
+    Vec2 MouseToScreen(int x, int y) const;
+    /// From shares of the window's width and height, counted from its top left.
+    Vec2 ToScreen(Vec2 shares) const;
+    PixelSize DrawableSize() const;
+
+    PixelSize m_screen;
+    SDL_Window* m_window;
+    bool m_isMouseDown = false;
+    bool m_isMinimised = false;
+    /// An ad pauses the game too, and restoring the window must not end that pause.
+    bool m_hasPaused = false;
+};
+
+} // namespace Engine
