@@ -1,6 +1,7 @@
 #include "content/level/LevelInfo.h"
 
 #include "content/level/ColorTally.h"
+#include "content/tables/ShippedPictures.h"
 #include "engine/render/Texture.h"
 #include "framework/diagnostics/Log.h"
 
@@ -36,6 +37,11 @@ const ColorTally::Entry* FindColor(const ColorTally* tally, int colorIndex, cons
 LevelInfo::LevelInfo(LevelResData configData) : configData(std::move(configData)) {}
 
 LevelInfo::~LevelInfo() = default;
+
+bool LevelInfo::IsShipped() const
+{
+    return ShippedPictures::S().Contains(UniqueName());
+}
 
 const std::shared_ptr<LevelSaveData>& LevelInfo::SharedSaveData()
 {

@@ -18,6 +18,8 @@ public:
 
     const std::string& UniqueName() const { return configData.UniqueName(); }
     int ConfigId() const { return configData.ConfigID(); }
+    /// Its bundles are in the installed package.
+    bool IsShipped() const;
 
     /// The progress record, which the colouring controller is asked for on first use.
     LevelSaveData& SaveData() { return *SharedSaveData(); }

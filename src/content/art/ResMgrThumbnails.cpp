@@ -1,0 +1,195 @@
+#include "content/art/ResMgr.h"
+#include "content/level/LevelInfo.h"
+#include "content/updates/BundleResMgr.h"
+#include "engine/storage/Files.h"
+#include "framework/config/RynResourcesLoader.h"
+#include "framework/diagnostics/CrashReporter.h"
+#include "framework/diagnostics/Log.h"
+#include "framework/events/EventSystem.h"
+
+#include <set>
+
+namespace Palwick {
+
+namespace {
+
+/// Null when the file is missing or cannot be read: the plain thumbnail will do instead.
+std::unique_ptr<Texture> LoadUITextureFromDevice(const std::string& name)
+{
+    try {
+        const std::optional<std::string> png = Files::Read(ResMgr::GetSaveFilePath(name));
+        std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
+        return bitmap ? std::make_unique<Texture>(std::move(*bitmap)) : nullptr;
+    } catch (const StorageError& error) {
+        Log::w("The thumbnail {} cannot be read: {}", name, error.what());
+        return nullptr;
+    }
+}
+
+void DeleteUITextureInDevice(const std::string& name)
+{
+    try {
+        Files::Remove(ResMgr::GetSaveFilePath(name));
+    } catch (const StorageError& error) {
+        Log::w("The thumbnail {} cannot be deleted: {}", name, error.what());
+    }
+}
+
+Ref<Texture> ProgressOrPlainIcon(const LevelInfo& level)
+{
+    return level.levelIconDevice ? level.levelIconDevice.get() : level.levelIcon.Get();
+}
+
+void ReleaseIcon(Ref<Texture>& icon, const std::string& name)
+{
+    if (std::exchange(icon, nullptr)) BundleResMgr::S().UnloadBundleRes(name, name);
+}
+
+} // namespace
+
+void ResMgr::OnStart()
+{
+    CrashReporter::S().OnIOExceptionEvent.Add(this, &ResMgr::ShowStorageFullPopup);
+}
+
+void ResMgr::ShowStorageFullPopup()
+{
+}
+
+void ResMgr::LoadLevelUIIcon(const LevelInfoPtr& level, TextureCallback onLoadFinish)
+{
+    level->loadTime = ++m_iconRequests;
+    if (level->completed)
+        LoadFinishIcon(level, onLoadFinish);
+    else
+        LoadPlainIcon(level, onLoadFinish);
+}
+
+void ResMgr::LoadFinishIcon(const LevelInfoPtr& level, const TextureCallback& onLoadFinish)
+{
+    if (m_finishIcons.Contains(level) && level->levelFinishIcon) return onLoadFinish(level->levelFinishIcon);
+
+    if (const LevelInfoPtr old = TakeLevelToRelease(m_finishIcons))
+        ReleaseIcon(old->levelFinishIcon, old->configData.AssetFinishIconName());
+
+    const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
+        if (icon) {
+            level->levelFinishIcon = icon;
+            m_finishIcons.Add(level);
+        }
+        onLoadFinish(icon);
+    };
+    FetchIcon(m_finishIcons, *level, level->configData.AssetFinishIconName(), {this, onArrived});
+}
+
+void ResMgr::LoadPlainIcon(const LevelInfoPtr& level, const TextureCallback& onLoadFinish)
+{
+    if (m_plainIcons.Contains(level) && level->levelIcon) return onLoadFinish(ProgressOrPlainIcon(*level));
+
+    if (const LevelInfoPtr old = TakeLevelToRelease(m_plainIcons)) {
+        old->levelIconDevice.reset();
+        ReleaseIcon(old->levelIcon, old->configData.AssetIconName());
+    }
+
+    const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
+        if (!icon) return onLoadFinish(nullptr);
+        level->levelIcon = icon;
+        // A progress thumbnail that is already in memory is the newest, and other cells may be showing it.
+        if (!level->levelIconDevice && !level->SaveData().coloredRegions.IsEmpty())
+            level->levelIconDevice = LoadUITextureFromDevice(level->configData.AssetIconName());
+        m_plainIcons.Add(level);
+        onLoadFinish(ProgressOrPlainIcon(*level));
+    };
+    FetchIcon(m_plainIcons, *level, level->configData.AssetIconName(), {this, onArrived});
+}
+
+void ResMgr::FetchIcon(
+    ThumbnailCache& cache, const LevelInfo& level, const std::string& name, TextureCallback onArrived)
+{
+    if (level.IsShipped()) return onArrived(RynResourcesLoader::S().LoadAsset<Texture>(name, name));
+
+    cache.BeginLoad(level.UniqueName());
+    const auto onLoaded = [&cache, picture = level.UniqueName(), onArrived](Ref<Texture> icon, const std::string&) {
+        if (cache.EndLoad(picture)) onArrived(icon);
+    };
+    LoadAssetAsync<Texture>(name, name, {this, onLoaded});
+}
+
+LevelInfoPtr ResMgr::TakeLevelToRelease(ThumbnailCache& cache)
+{
+    const LevelInfoPtr oldest = cache.EvictOldest();
+    return oldest && std::ranges::count(m_pinnedNames, oldest->UniqueName()) == 0 ? oldest : nullptr;
+}
+
+void ResMgr::CancelLoadUIIcon(const LevelInfoPtr& level)
+{
+    (level->completed ? m_finishIcons : m_plainIcons).CancelLoad(level->UniqueName());
+}
+
+void ResMgr::RemoveMustCachedLevelUIIcon(const std::string& uniqueName)
+{
+    const auto pin = std::ranges::find(m_pinnedNames, uniqueName);
+    if (pin != m_pinnedNames.end()) m_pinnedNames.erase(pin);
+}
+
+void ResMgr::UnloadAllUnCachedIconRes()
+{
+    std::set<std::string> inUse;
+    for (const LevelInfoPtr& level : m_plainIcons.Levels())
+        inUse.insert(level->configData.AssetIconName());
+    for (const LevelInfoPtr& level : m_finishIcons.Levels())
+        inUse.insert(level->configData.AssetFinishIconName());
+    for (const std::string& pinned : m_pinnedNames)
+        inUse.insert({pinned + LevelResData::kIconSuffix, pinned + LevelResData::kFinishIconSuffix});
+
+    for (const std::string& name : BundleResMgr::S().AllAssetBundleNames()) {
+        const bool isIcon = name.ends_with(LevelResData::kIconSuffix) || name.ends_with(LevelResData::kFinishIconSuffix);
+        if (isIcon && !inUse.contains(name)) BundleResMgr::S().UnloadAssetBundle(name);
+    }
+}
+
+std::string ResMgr::GetSaveFilePath(const std::string& name)
+{
+    return Files::DataPath(fmt::format("ZP_ZP_SaveUITextures/{}.png", name));
+}
+
+void ResMgr::SaveLevelTextureToDevice(const LevelInfoPtr& level, std::unique_ptr<Texture> texture)
+{
+    const Ref<Texture> thumbnail = texture.get();
+    level->levelIconDevice = std::move(texture);
+    StartRoutine(SaveUITextureToDevice(level->configData.AssetIconName(), thumbnail));
+    EventSystem::S().Send(eGameMessage::LevelUITextureUpdateEvent, {level, thumbnail});
+}
+
+Routine ResMgr::SaveUITextureToDevice(std::string name, Ref<Texture> texture)
+{
+    co_await EndOfFrame();
+    if (!texture) co_return;
+    try {
+        Files::Write(GetSaveFilePath(name), texture->Pixels().EncodePng());
+    } catch (const StorageError& error) {
+        Log::w("The thumbnail {} cannot be written: {}", name, error.what());
+        ShowStorageFullPopup();
+    }
+}
+
+void ResMgr::DeleteLevelSaveTexture(const LevelInfoPtr& level)
+{
+    level->levelIconDevice.reset();
+    DeleteUITextureInDevice(level->configData.AssetIconName());
+}
+
+void ResMgr::ShowCachedLevelIcon() const
+{
+    std::string names;
+    for (const LevelInfoPtr& level : m_plainIcons.Levels())
+        names += "\n" + level->UniqueName();
+    Log::i("count = {}{}", m_plainIcons.Levels().size(), names);
+}
+
+void ResMgr::DebugShowNeedUnloadLevelIcons() const
+{
+    Log::i("NeedUnloadLevelIcons\n{}", m_plainIcons.DescribeCancelledLoads());
+}
+
+} // namespace Palwick

@@ -1,0 +1,229 @@
+#include "content/catalogue/LevelManager.h"
+
+#include "content/level/LevelInfo.h"
+#include "content/tables/FeedTables.h"
+#include "content/tables/TableText.h"
+#include "content/updates/UpdateMgr.h"
+#include "engine/storage/Preferences.h"
+#include "framework/diagnostics/Log.h"
+#include "framework/events/EventSystem.h"
+#include "framework/storage/SaveManager.h"
+#include "platform/records/RynStaRecord.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr const char* kListArrivedKey = "GetLevelResSuccessed";
+constexpr const char* kChallengeEnteredTodayKey = "QV_CHALLENGENEW_TODAY_ENTER";
+constexpr const char* kCheckInOpenKey = "QV_CHECKIN_FIRST_OPEN";
+constexpr int kFirstListRecord = 2007;
+
+const char* ListName(LevelType type)
+{
+    return type == LevelType::Level ? "LevelData" : "ChallengeData";
+}
+
+void ReportFirstListEver()
+{
+    if (!Preferences::GetString(kListArrivedKey).empty()) return;
+    RynStaRecord::ReportEvent(kFirstListRecord, kListArrivedKey, "1");
+    Preferences::SetString(kListArrivedKey, "1");
+}
+
+} // namespace
+
+void LevelManager::OnSingletonInit()
+{
+    EventSystem::S().Register(eGameMessage::BundleVersionUpdate, this, &LevelManager::RefreshServerConfigs);
+}
+
+void LevelManager::LoadLevelConfig(
+    const std::string& configName, LevelType levelType, LoadFinished onLoadFinish, Action finished)
+{
+    const char* name = ListName(levelType);
+    ListOf(levelType) = ReadList(ParseTable(name, ShippedTableText(name)).value_or(Json()), levelType);
+    onLoadFinish(true, configName, std::move(finished));
+}
+
+LevelList LevelManager::ReadList(const Json& table, LevelType type) const
+{
+    LevelList list = LevelList::Read(table, type);
+    for (const LevelInfoPtr& level : list.All()) {
+        level->completed = m_completed.Contains(level->ConfigId());
+        level->gotReward = m_rewarded.Contains(level->ConfigId());
+    }
+    return list;
+}
+
+void LevelManager::RefreshServerDatas(float timeout, CardDataCallback callback)
+{
+    m_cardDataCallbacks.push_back(std::move(callback));
+    UpdateMgr::S().UpdateABHashInfo();
+    StartRoutine(*this, TimeOutAfter(timeout));
+}
+
+Routine LevelManager::TimeOutAfter(float seconds)
+{
+    co_await Seconds(seconds);
+    m_isCardDataPrepared = false;
+    AnswerCardDataCallers();
+}
+
+void LevelManager::AnswerCardDataCallers()
+{
+    // Settled before anybody is called, since a caller that hears "no" may ask again on the spot.
+    StopRoutines(*this);
+    const bool isPrepared = m_isCardDataPrepared;
+    for (const CardDataCallback& callback : std::exchange(m_cardDataCallbacks, {}))
+        callback(isPrepared);
+}
+
+void LevelManager::RefreshServerConfigs()
+{
+    m_isCardDataPrepared = false;
+    m_idsToReset.clear();
+
+    // The library is ready with its own list and the feed's tables; it does not wait for the challenge list.
+    const auto outstanding = std::make_shared<size_t>(1 + kFeedTables.size());
+    const auto countDown = [this, outstanding] {
+        if (--*outstanding == 0) AnswerCardDataCallers();
+    };
+
+    for (const LevelType type : {LevelType::Level, LevelType::ChallengeNew}) {
+        const auto onList = [this, type, countDown](const std::string& text) {
+            MergeDownloadedList(type, text);
+            if (type == LevelType::Level) countDown();
+        };
+        LoadDownloadedTableText(ListName(type), {this, onList});
+    }
+    for (const FeedTable table : kFeedTables) {
+        const auto onTable = [table, countDown](const std::string& text) {
+            ApplyFeedTable(table, text);
+            countDown();
+        };
+        LoadDownloadedTableText(AssetNameOf(table), {this, onTable});
+    }
+}
+
+void LevelManager::MergeDownloadedList(LevelType type, const std::string& text)
+{
+    if (text.empty()) return;
+    ReportFirstListEver();
+    m_isCardDataPrepared = true;
+
+    const std::optional<Json> table = ParseTable(ListName(type), text);
+    if (!table || !table->IsArray()) return;
+
+    const LevelList newer = ReadList(*table, type);
+    for (const LevelInfoPtr& level : newer.All())
+        if (level->configData.IsReset() && !level->completed) m_idsToReset.push_back(level->ConfigId());
+    ListOf(type).Merge(newer);
+}
+
+void LevelManager::ResetLevels()
+{
+    const std::vector<int> ids = std::exchange(m_idsToReset, {});
+    if (!ids.empty()) EventSystem::S().Send(eGameMessage::MyWorksScreenRefreshAllData);
+}
+
+LevelInfoPtr LevelManager::Find(int configId) const
+{
+    const LevelInfoPtr level = m_library.FindById(configId);
+    return level ? level : m_challenges.FindById(configId);
+}
+
+LevelInfoPtr LevelManager::GetLevelInfoByUniqueName(std::string_view uniqueName) const
+{
+    const LevelInfoPtr level = m_library.FindByName(uniqueName);
+    return level ? level : m_challenges.FindByName(uniqueName);
+}
+
+LevelInfoPtr LevelManager::GetLevelInfoByConfigID(int configId) const
+{
+    LevelInfoPtr level = Find(configId);
+    if (!level) Log::i("can not find config id: {}", configId);
+    return level;
+}
+
+std::vector<LevelInfoPtr> LevelManager::GetMyWorksPlayingLevelInfo() const
+{
+    std::vector<LevelInfoPtr> playing;
+    for (const LevelList* list : {&m_library, &m_challenges})
+        for (const LevelInfoPtr& level : list->All())
+            if (level->configData.IsVaild() && !level->completed && level->IsGameHasProgress()) playing.push_back(level);
+
+    std::ranges::stable_sort(playing, {},
+        [](const LevelInfoPtr& level) { return std::pair(level->SaveData().playTime, level->ConfigId()); });
+    return playing;
+}
+
+int LevelManager::GetGetChallengeNewLevelInfoIndex(int levelId) const
+{
+    const std::vector<LevelInfoPtr> days = m_challenges.SortedByExcelOrder();
+    const auto found = std::ranges::find(days, levelId, &LevelInfo::ConfigId);
+    return found == days.end() ? -1 : static_cast<int>(found - days.begin());
+}
+
+void LevelManager::DeleteAllChallengeOldLevel()
+{
+    if (SaveManager::Exists()) SaveManager::S().Save();
+}
+
+void LevelManager::LevelComplete(int configId)
+{
+    for (const LevelList* list : {&m_library, &m_challenges}) {
+        if (const LevelInfoPtr level = list->FindById(configId)) {
+            level->completed = true;
+            m_completed.Add(configId);
+        }
+    }
+}
+
+void LevelManager::DeleteCompletedLevel(int configId)
+{
+    if (const LevelInfoPtr level = m_library.FindById(configId)) {
+        level->completed = false;
+        m_completed.Remove(configId);
+    }
+}
+
+void LevelManager::LevelGetReward(int configId)
+{
+    if (!m_rewarded.Add(configId))
+        Log::i("Level Get Reward twice!");
+    else if (const LevelInfoPtr level = Find(configId))
+        level->gotReward = true;
+}
+
+void LevelManager::ClearUseHintRecord(int configId)
+{
+    if (configId == kEveryLevel)
+        m_hints.Clear();
+    else
+        m_hints.Remove(configId);
+}
+
+void LevelManager::AddEnterLibraryLevelIds(const LevelInfoPtr& level)
+{
+    m_enteredLibrary.Add(level->ConfigId());
+    if (!m_enteredLibraryToday.Add(level->ConfigId())) return;
+}
+
+void LevelManager::AddEnterChallengeLevelIds(const LevelInfoPtr& level)
+{
+    if (!m_enteredChallenges.Add(level->ConfigId())) return;
+    Preferences::SetInt(kChallengeEnteredTodayKey, 1);
+}
+
+void LevelManager::TrySetCheckInFirstOpen()
+{
+    if (Preferences::GetInt(kCheckInOpenKey) != 0) return;
+    const auto isLibraryPicture = [this](int id) {
+        const LevelInfoPtr level = GetLevelInfoByConfigID(id);
+        return level && !level->configData.IsChallengeLevel();
+    };
+    if (std::ranges::count_if(m_completed.All(), isLibraryPicture) > 1) Preferences::SetInt(kCheckInOpenKey, 1);
+}
+
+} // namespace Palwick

@@ -1,0 +1,282 @@
+#include "content/updates/UpdateMgr.h"
+
+#include "engine/core/Time.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/storage/Preferences.h"
+#include "framework/config/RynConst.h"
+#include "framework/config/RynResourcesLoader.h"
+#include "framework/events/EventSystem.h"
+
+#include <fmt/format.h>
+
+namespace Palwick {
+
+namespace {
+
+constexpr const char* kFileNameABHashInfo = "versions.txt";
+constexpr const char* kHashListKey = "ABHashInfo";
+constexpr const char* kETagKeyPrefix = "HttpRequestEtag";
+
+constexpr float kHttpTimeoutUpdateHashInfo = 10;
+constexpr float kHttpTimeoutABDownload = 20;
+constexpr int kAttempts = 4;
+constexpr float kRetryCoolDown = 1;
+constexpr float kReachabilityInterval = 10;
+constexpr int kStatusOk = 200;
+
+HttpRequest::Options HashListOptions(int failures)
+{
+    HttpRequest::Options options{
+        .url = Mirrors::AddressOf(kFileNameABHashInfo, failures), .timeout = kHttpTimeoutUpdateHashInfo};
+    if (const std::string eTag = UpdateMgr::GetHttpRequestETag(kFileNameABHashInfo); !eTag.empty())
+        options.headers.emplace_back("If-None-Match", eTag);
+    return options;
+}
+
+template <class Map>
+std::vector<std::string> NamesIn(const Map& map)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, value] : map)
+        names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+bool UpdateMgr::Retries::HasAttemptsLeft() const
+{
+    return failures < kAttempts;
+}
+
+void UpdateMgr::Retries::NoteFailure()
+{
+    ++failures;
+    cooldown = 0;
+}
+
+bool UpdateMgr::Retries::CoolDown(float seconds)
+{
+    cooldown += seconds;
+    return HasAttemptsLeft() && cooldown >= kRetryCoolDown;
+}
+
+void UpdateMgr::OnStart()
+{
+    m_lastReachability = Device::S().NetworkReachability();
+    Mirrors::ChooseAtFirstStart();
+}
+
+void UpdateMgr::OnUpdate()
+{
+    RetryWhatIsDue(Time::Delta());
+    WatchReachability(Time::Delta());
+}
+
+void UpdateMgr::RetryWhatIsDue(float seconds)
+{
+    if (m_hashListNeedsRetry && m_hashListRetries.CoolDown(seconds)) UpdateABHashInfo();
+    for (const RequestPtr& request : RequestsAwaitingRetry())
+        if (request->retries.CoolDown(seconds)) StartRoutine(AttemptDownload(request));
+}
+
+void UpdateMgr::WatchReachability(float seconds)
+{
+    m_reachabilityTimer += seconds;
+    if (m_reachabilityTimer < kReachabilityInterval) return;
+    m_reachabilityTimer = 0;
+
+    const Reachability now = Device::S().NetworkReachability();
+    if (std::exchange(m_lastReachability, now) == now || now == Reachability::NotReachable) return;
+
+    if (m_hashListNeedsRetry) {
+        m_hashListRetries = {};
+        UpdateABHashInfo();
+    }
+    for (const RequestPtr& request : RequestsAwaitingRetry()) {
+        request->retries = {};
+        StartRoutine(AttemptDownload(request));
+    }
+}
+
+std::vector<UpdateMgr::RequestPtr> UpdateMgr::RequestsAwaitingRetry() const
+{
+    std::vector<RequestPtr> waiting;
+    for (const auto& [name, request] : m_requests)
+        if (!request->webRequest) waiting.push_back(request);
+    return waiting;
+}
+
+void UpdateMgr::UpdateABHashInfo()
+{
+    StartRoutine(RequestHashList());
+}
+
+Routine UpdateMgr::RequestHashList()
+{
+    m_hashListNeedsRetry = false;
+    const HttpRequest request(HashListOptions(m_hashListRetries.failures));
+    while (!request.IsDone())
+        co_await NextFrame();
+
+    DownloadReports::HashListEnded(!request.HasFailed());
+    if (request.HasFailed()) {
+        m_hashListNeedsRetry = true;
+        m_hashListRetries.NoteFailure();
+        if (m_hashListRetries.HasAttemptsLeft()) co_return;
+    } else {
+        if (request.Status() == kStatusOk) {
+            TakeHashList(request.Body());
+            SetHttpRequestETag(kFileNameABHashInfo, request.Header("ETag").value_or(""));
+        }
+        if (m_hashListRetries.failures >= Mirrors::kFailuresBeforeFailover) m_mirrors.SwitchUsingGCFirst();
+        m_hashListRetries = {};
+    }
+    EventSystem::S().Send(eGameMessage::BundleVersionUpdate);
+}
+
+void UpdateMgr::TakeHashList(const std::string& text)
+{
+    if (text.empty()) return;
+    m_hashList = ParseHashList(text);
+    Preferences::SetString(kHashListKey, text);
+}
+
+const HashList& UpdateMgr::GetABHashInfo()
+{
+    if (!m_hashList) m_hashList = ParseHashList(Preferences::GetString(kHashListKey));
+    return *m_hashList;
+}
+
+std::optional<std::string> UpdateMgr::GetHashInfoOfAssetBundle(const std::string& name)
+{
+    const HashList& hashes = GetABHashInfo();
+    const auto found = hashes.find(name);
+    return found == hashes.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool UpdateMgr::IsVersionCached(const std::string& name)
+{
+    const BundleHash hash = BundleHash::Parse(GetHashInfoOfAssetBundle(name).value_or(""));
+    return !hash.IsZero() && BundleCache::Contains(name, hash);
+}
+
+std::string UpdateMgr::GetHttpRequestETag(const std::string& name)
+{
+    return Preferences::GetString(kETagKeyPrefix + name);
+}
+
+void UpdateMgr::SetHttpRequestETag(const std::string& name, const std::string& eTag)
+{
+    Preferences::SetString(kETagKeyPrefix + name, eTag);
+    Preferences::Save();
+}
+
+UpdateMgr::RequestPtr UpdateMgr::UpdateABBundle(const std::string& name)
+{
+    if (const auto pending = m_requests.find(name); pending != m_requests.end()) {
+        ++pending->second->shareCount;
+        return pending->second;
+    }
+    const auto request = std::make_shared<AssetBundleWebRequest>();
+    request->assetBundleName = name;
+    m_requests[name] = request;
+    StartRoutine(AttemptDownload(request));
+    return request;
+}
+
+Routine UpdateMgr::AttemptDownload(RequestPtr request)
+{
+    const std::string& name = request->assetBundleName;
+    const std::optional<std::string> hash = GetHashInfoOfAssetBundle(name);
+    BundleDownload download(Mirrors::AddressOf(name, request->retries.failures), name,
+        BundleHash::Parse(hash.value_or("")), kHttpTimeoutABDownload);
+    request->webRequest = download;
+    do {
+        co_await NextFrame();
+    } while (!download.IsDone());
+    request->webRequest = nullptr;
+
+    if (name == RynConst::kABUpdateConfigs) DownloadReports::ConfigBundleEnded(!download.HasFailed());
+    if (download.HasFailed()) {
+        NoteFailedAttempt(*request, download);
+    } else if (!request->isDone) {
+        request->hashCode = hash;
+        TakeBundle(*request, download);
+    }
+}
+
+void UpdateMgr::NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download)
+{
+    request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
+    request.retries.NoteFailure();
+    const bool wasCancelled = request.isDone;
+    if (wasCancelled) return;
+
+    if (request.retries.failures == 2) m_reports.BundleFailedTwice(request.assetBundleName);
+    if (!request.retries.HasAttemptsLeft()) Finish(request);
+}
+
+void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& download)
+{
+    const std::string& name = request.assetBundleName;
+    RynResourcesLoader::S().UnloadAssetBundle(name);
+    RemoveWebLoadedBundle(name);
+    if (std::unique_ptr<Bundle> bundle = download.TakeBundle()) {
+        request.assetBundle = bundle.get();
+        m_loadedBundles[name] = std::move(bundle);
+    }
+    Finish(request);
+}
+
+void UpdateMgr::Finish(AssetBundleWebRequest& request)
+{
+    request.isDone = true;
+    m_requests.erase(request.assetBundleName);
+}
+
+void UpdateMgr::StopUpdateABBundle(const std::string& name)
+{
+    const auto pending = m_requests.find(name);
+    if (pending != m_requests.end() && --pending->second->shareCount == 0) UnloadBundleUpdate(name);
+}
+
+void UpdateMgr::UnloadBundleUpdate(const std::string& name)
+{
+    const auto pending = m_requests.find(name);
+    if (pending == m_requests.end()) return;
+    const RequestPtr request = pending->second;
+    if (request->webRequest) request->webRequest->Abort();
+    Finish(*request);
+}
+
+void UpdateMgr::CancelBundleUpdate(const std::string& name)
+{
+    UnloadBundleUpdate(name);
+    RemoveWebLoadedBundle(name);
+}
+
+void UpdateMgr::CancelAllBundleUpdate(const std::string& exclude)
+{
+    for (const std::string& name : NamesIn(m_requests))
+        if (name != exclude) CancelBundleUpdate(name);
+}
+
+float UpdateMgr::GetAssetBundleLoadingProgress(const std::string& name) const
+{
+    const auto pending = m_requests.find(name);
+    return pending == m_requests.end() ? 0 : pending->second->Progress();
+}
+
+Ref<Bundle> UpdateMgr::FindWebLoadedBundle(const std::string& name) const
+{
+    const auto loaded = m_loadedBundles.find(name);
+    return loaded == m_loadedBundles.end() ? nullptr : loaded->second.get();
+}
+
+std::vector<std::string> UpdateMgr::WebLoadedBundleNames() const
+{
+    return NamesIn(m_loadedBundles);
+}
+
+} // namespace Palwick

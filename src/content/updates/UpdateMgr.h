@@ -1,0 +1,111 @@
+#pragma once
+
+#include "content/updates/DownloadReports.h"
+#include "content/updates/HashList.h"
+#include "content/updates/Mirrors.h"
+#include "engine/core/Device.h"
+#include "engine/net/BundleDownload.h"
+#include "framework/singletons/TOrvSingleton.h"
+
+namespace Palwick {
+
+/// The only class that talks to the content mirrors. It keeps the list of bundle versions, downloads bundles, one
+/// shared download for each, tries again after failures, and owns the bundles that arrive until they are unloaded.
+class UpdateMgr : public TOrvSingleton<UpdateMgr> {
+public:
+    static constexpr std::string_view kObjectPath = "UpdateMgr";
+
+    /// The failures of one request: four attempts in all, a second apart.
+    struct Retries {
+        bool HasAttemptsLeft() const;
+        void NoteFailure();
+        /// Lets time pass, and tells whether the next attempt is due.
+        bool CoolDown(float seconds);
+
+        int failures = 0;
+        float cooldown = 0;
+    };
+
+    /// One shared download, across all its attempts. Whoever needs the bundle waits for `isDone`.
+    struct AssetBundleWebRequest {
+        float Progress() const { return webRequest ? webRequest->Progress() : 0; }
+
+        std::string assetBundleName;
+        bool isDone = false;
+        /// Empty after a failure or a cancellation, and when what arrived was no bundle.
+        Ref<Bundle> assetBundle;
+        /// The version that was fetched; nothing for a bundle that the list does not name.
+        std::optional<std::string> hashCode;
+        /// The status and the error of the last attempt that failed.
+        std::string errorMsg;
+
+        /// The attempt in flight.
+        Ref<BundleDownload> webRequest;
+        Retries retries;
+        int shareCount = 1;
+    };
+    using RequestPtr = std::shared_ptr<AssetBundleWebRequest>;
+
+    /// Fetches the hash list. `BundleVersionUpdate` is sent when it has come, or when the attempts are used up.
+    void UpdateABHashInfo();
+    /// The stored list, until a newer one comes.
+    const HashList& GetABHashInfo();
+    std::optional<std::string> GetHashInfoOfAssetBundle(const std::string& name);
+    /// The listed version of the bundle is in the cache.
+    bool IsVersionCached(const std::string& name);
+
+    /// Joins the bundle's download, or starts one. A version that is in the cache needs no network.
+    RequestPtr UpdateABBundle(const std::string& name);
+    /// Leaves the download; the last to leave aborts it.
+    void StopUpdateABBundle(const std::string& name);
+    /// Aborts it, whoever shares it.
+    void UnloadBundleUpdate(const std::string& name);
+    /// Aborts it and unloads the bundle.
+    void CancelBundleUpdate(const std::string& name);
+    void CancelAllBundleUpdate(const std::string& exclude);
+
+    bool GetAssetBundleIsLoading(const std::string& name) const { return m_requests.contains(name); }
+    float GetAssetBundleLoadingProgress(const std::string& name) const;
+
+    Ref<Bundle> FindWebLoadedBundle(const std::string& name) const;
+    std::vector<std::string> WebLoadedBundleNames() const;
+    /// Destroys it, with everything that was loaded from it.
+    void RemoveWebLoadedBundle(const std::string& name) { m_loadedBundles.erase(name); }
+
+    /// The player is kept waiting by a download.
+    void SpeedSlow() { m_mirrors.ReportSlow(); }
+
+    static std::string GetHttpRequestETag(const std::string& name);
+    static void SetHttpRequestETag(const std::string& name, const std::string& eTag);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void RetryWhatIsDue(float seconds);
+    void WatchReachability(float seconds);
+    std::vector<RequestPtr> RequestsAwaitingRetry() const;
+
+    Routine RequestHashList();
+    void TakeHashList(const std::string& text);
+
+    Routine AttemptDownload(RequestPtr request);
+    void NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download);
+    void TakeBundle(AssetBundleWebRequest& request, BundleDownload& download);
+    void Finish(AssetBundleWebRequest& request);
+
+    Mirrors m_mirrors;
+    DownloadReports m_reports;
+
+    std::optional<HashList> m_hashList;
+    Retries m_hashListRetries;
+    bool m_hashListNeedsRetry = false;
+
+    /// The downloads that are in flight or waiting for their next attempt.
+    std::map<std::string, RequestPtr> m_requests;
+    std::map<std::string, std::unique_ptr<Bundle>> m_loadedBundles;
+
+    Reachability m_lastReachability = Reachability::NotReachable;
+    float m_reachabilityTimer = 0;
+};
+
+} // namespace Palwick
