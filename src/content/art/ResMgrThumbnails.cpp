@@ -2,10 +2,12 @@
 #include "content/level/LevelInfo.h"
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Localization.h"
 #include "framework/config/RynResourcesLoader.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
+#include "ui/popups/UIManager.h"
 
 #include <set>
 
@@ -49,11 +51,14 @@ void ReleaseIcon(Ref<Texture>& icon, const std::string& name)
 
 void ResMgr::OnStart()
 {
-    CrashReporter::S().OnIOExceptionEvent.Add(this, &ResMgr::ShowStorageFullPopup);
+    CrashReporter::OnIOExceptionEvent().Add(this, &ResMgr::ShowStorageFullPopup);
 }
 
 void ResMgr::ShowStorageFullPopup()
 {
+    if (!UIManager::Exists()) return;
+    UIManager::S().ShowPopup(
+        eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
 }
 
 void ResMgr::LoadLevelUIIcon(const LevelInfoPtr& level, TextureCallback onLoadFinish)
@@ -143,7 +148,8 @@ void ResMgr::UnloadAllUnCachedIconRes()
         inUse.insert({pinned + LevelResData::kIconSuffix, pinned + LevelResData::kFinishIconSuffix});
 
     for (const std::string& name : BundleResMgr::S().AllAssetBundleNames()) {
-        const bool isIcon = name.ends_with(LevelResData::kIconSuffix) || name.ends_with(LevelResData::kFinishIconSuffix);
+        const bool isIcon =
+            name.ends_with(LevelResData::kIconSuffix) || name.ends_with(LevelResData::kFinishIconSuffix);
         if (isIcon && !inUse.contains(name)) BundleResMgr::S().UnloadAssetBundle(name);
     }
 }

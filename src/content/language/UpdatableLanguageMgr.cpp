@@ -1,10 +1,12 @@
 #include "content/language/UpdatableLanguageMgr.h"
 
 #include "content/tables/TableText.h"
+#include "engine/core/Error.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
+#include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
-#include "framework/utils/GZipUtil.h"
+#include "framework/util/GZipUtil.h"
 
 namespace Palwick {
 
@@ -17,7 +19,12 @@ std::optional<Json> StoredTable()
 {
     const std::string stored = Preferences::GetString(kStoredTableKey);
     if (stored.empty()) return std::nullopt;
-    return ParseTable(kTableName, GZipUtil::DecompressString(stored).value_or(""));
+    try {
+        return ParseTable(kTableName, GZipUtil::DecompressString(stored));
+    } catch (const Error& error) {
+        Log::w("The stored translations are ignored: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace

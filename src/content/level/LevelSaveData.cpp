@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "framework/util/JsonHelper.h"
 
 #include <fmt/format.h>
 
@@ -9,15 +10,9 @@ namespace Palwick {
 
 namespace {
 
-int ReadInt(const Json& value, int fallback = 0)
+int64_t ReadLong(const Json& node, std::string_view key)
 {
-    return TruncateToInt(value.AsNumber().value_or(fallback));
-}
-
-int64_t ReadLong(const Json& value)
-{
-    constexpr double kLargestThatFits = 0x1.fffffffffffffp62;
-    return static_cast<int64_t>(std::clamp(value.AsNumber().value_or(0), -kLargestThatFits, kLargestThatFits));
+    return JsonHelper::TruncateToLong(JsonHelper::GetDouble(node, key));
 }
 
 } // namespace
@@ -42,13 +37,13 @@ void LevelSaveData::FromJson(const Json& node)
     for (const std::string& piece : Split(node["colored_regions"].AsString().value_or(""), ';'))
         if (const auto id = ParseInt(piece)) coloredRegions.Add(*id);
 
-    playTime = ReadLong(node["play_time"]);
-    usedTime = ReadInt(node["used_time"]);
-    useHintCount = ReadInt(node["useHintCount"]);
-    useBrushCount = ReadInt(node["useBrushCount"]);
-    firstStartTime = ReadLong(node["firstStartTime"]);
-    specPackageColorIndex = ReadInt(node["specPackageColorIndex"], -1);
-    watchedPackageAd = ReadInt(node["watchedPackageAd"]);
+    playTime = ReadLong(node, "play_time");
+    usedTime = JsonHelper::GetInt(node, "used_time");
+    useHintCount = JsonHelper::GetInt(node, "useHintCount");
+    useBrushCount = JsonHelper::GetInt(node, "useBrushCount");
+    firstStartTime = ReadLong(node, "firstStartTime");
+    specPackageColorIndex = JsonHelper::GetInt(node, "specPackageColorIndex", -1);
+    watchedPackageAd = JsonHelper::GetInt(node, "watchedPackageAd");
 }
 
 } // namespace Palwick

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
-#include "framework/utils/JsonHelper.h"
+#include "framework/util/JsonHelper.h"
 
 #include <charconv>
 

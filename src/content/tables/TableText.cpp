@@ -7,25 +7,16 @@
 
 namespace Palwick {
 
-namespace {
-
-std::string TextOf(Ref<TextAsset> asset)
-{
-    return asset ? asset->Bytes() : std::string();
-}
-
-} // namespace
-
 std::string ShippedTableText(const std::string& name)
 {
-    return TextOf(RynResourcesLoader::S().LoadAsset<TextAsset>(RynConst::kABUpdateConfigs, name));
+    return RynResourcesLoader::S().LoadText(RynConst::kABUpdateConfigs, name);
 }
 
 void LoadDownloadedTableText(const std::string& name, Delegate<void(const std::string&)> onText)
 {
     ResMgr& resources = ResMgr::S();
     resources.LoadAssetAsync<TextAsset>(RynConst::kABUpdateConfigs, name,
-        {&resources, [onText](Ref<TextAsset> asset, const std::string&) { onText(TextOf(asset)); }});
+        {&resources, [onText](Ref<TextAsset> asset, const std::string&) { onText(asset ? asset->Bytes() : ""); }});
 }
 
 std::optional<Json> ParseTable(std::string_view name, std::string_view text)

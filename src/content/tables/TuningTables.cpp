@@ -1,7 +1,7 @@
 #include "content/tables/TuningTables.h"
 
 #include "engine/core/Json.h"
-#include "framework/utils/JsonHelper.h"
+#include "framework/util/JsonHelper.h"
 
 namespace Palwick {
 

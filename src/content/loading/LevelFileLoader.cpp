@@ -1,0 +1,239 @@
+#include "content/loading/LevelFileLoader.h"
+
+#include "content/art/ResMgr.h"
+#include "content/level/LevelInfo.h"
+#include "content/loading/LevelResDownloadState.h"
+#include "content/loading/LoadWorker.h"
+#include "content/updates/BundleResMgr.h"
+#include "engine/core/Time.h"
+#include "framework/config/RynGameConfig.h"
+#include "framework/config/RynResourcesLoader.h"
+#include "framework/diagnostics/Log.h"
+#include "framework/events/EventSystem.h"
+#include "framework/util/Utils.h"
+#include "platform/records/RynStaRecord.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+
+namespace {
+
+using State = LevelResDownloadState;
+
+constexpr int kLowMemoryGigabytes = 2;
+constexpr int kDownloadTimeRecord = 2000;
+constexpr const char* kShippedPartMissing = "ResLocal Not Exists";
+
+template <class T>
+Ref<T> Shipped(const std::string& bundleName, const std::string& assetName)
+{
+    return RynResourcesLoader::S().LoadAsset<T>(bundleName, assetName);
+}
+
+Ref<TextAsset> ShippedLevelFile(const LevelResData& config)
+{
+    return Shipped<TextAsset>(config.AssetGameBundleName(), config.AssetBytesName());
+}
+
+bool IsDetailPopupShowing()
+{
+    if (!UIManager::Exists()) return false;
+    const auto popup = UIManager::S().GetPopup(eUIPopupClassName::SelectLevel);
+    return popup && popup->IsActive();
+}
+
+/// Nothing waits for it, so it may well arrive after the loader has gone.
+void PrefetchFinishIcon(const LevelInfoPtr& level)
+{
+    const auto keep = [level](Ref<Texture> icon, const std::string& /*error*/) {
+        if (icon) level->levelFinishIcon = icon;
+    };
+    const std::string name = level->configData.AssetFinishIconName();
+    ResMgr::S().LoadAssetAsync<Texture>(name, name, {&ResMgr::S(), keep});
+}
+
+} // namespace
+
+LevelFileLoader::LevelFileLoader(LevelInfoPtr level)
+    : m_level(std::move(level)), m_isLowMemory(Utils::IsLowMemoryDevice(kLowMemoryGigabytes))
+{}
+
+void LevelFileLoader::Load(const LevelInfoPtr& level, Delegate<void(bool)> callback)
+{
+    ResMgr::S().StartRoutine(LoadQuietly(level, std::move(callback)));
+}
+
+Routine LevelFileLoader::LoadQuietly(LevelInfoPtr level, Delegate<void(bool)> callback)
+{
+    LevelFileLoader loader(level);
+    loader.m_isQuiet = true;
+    if (level->IsShipped())
+        loader.LoadShippedParts();
+    else
+        loader.RequestParts();
+
+    LoadResult result = LoadResult::InProgress;
+    while (result == LoadResult::InProgress && !loader.m_hasFailed) {
+        co_await NextFrame();
+        result = loader.Check();
+    }
+    callback(result == LoadResult::Complete);
+}
+
+void LevelFileLoader::Start()
+{
+    AnnounceStart();
+    if (IsCancelled()) return;
+
+    if (m_level->IsShipped()) {
+        LoadShippedParts();
+        if (!m_hasFailed) Announce({State::FakeLoad});
+    } else if (BundleResMgr::S().IsBundleCached(m_level->configData.AssetGameBundleName())) {
+        RequestParts();
+        Announce({State::FakeLoad});
+    } else {
+        StartDownload();
+    }
+}
+
+void LevelFileLoader::AnnounceStart() const
+{
+    // The detail pop-up loads its picture in the background; only a broken installation is worth interrupting it for.
+    const bool isBroken = m_level->IsShipped() && !ShippedLevelFile(m_level->configData);
+    if (isBroken || !IsDetailPopupShowing()) Announce({State::Start, m_level});
+}
+
+void LevelFileLoader::LoadShippedParts()
+{
+    const LevelResData& config = m_level->configData;
+    if (const Ref<TextAsset> levelFile = ShippedLevelFile(config)) {
+        Parse(*levelFile);
+        m_level->levelLineSprite = Shipped<Texture>(config.AssetGameBundleName(), config.AssetLineName());
+        if (m_isLowMemory)
+            m_level->levelFinishIcon = Shipped<Texture>(config.AssetFinishIconName(), config.AssetFinishIconName());
+        else
+            m_level->levelOrgTexture = Shipped<Texture>(config.AssetGameBundleName(), config.AssetOrgName());
+    }
+    if (m_worker && HasArt()) return;
+    Log::e("{} {}", config.UniqueName(), kShippedPartMissing);
+    Fail(kShippedPartMissing);
+}
+
+void LevelFileLoader::StartDownload()
+{
+    if (RynGameConfig::Current().IsUnloadAllBundleUpdate())
+        UpdateMgr::S().CancelAllBundleUpdate(m_level->configData.AssetGameBundleName());
+    m_isDownloading = true;
+    m_downloadStart = Time::Real();
+    RequestParts();
+    if (!m_isLowMemory) PrefetchFinishIcon(m_level);
+}
+
+void LevelFileLoader::RequestParts()
+{
+    const LevelResData& config = m_level->configData;
+    const auto onLevelFile = [this](Ref<TextAsset> levelFile, const std::string& error) {
+        if (levelFile && !levelFile->Bytes().empty())
+            Parse(*levelFile);
+        else
+            Fail(error);
+    };
+    ResMgr::S().LoadAssetAsync<TextAsset>(config.AssetGameBundleName(), config.AssetBytesName(), {this, onLevelFile});
+
+    RequestArt(config.AssetGameBundleName(), config.AssetLineName(), m_level->levelLineSprite);
+    if (m_isLowMemory)
+        RequestArt(config.AssetFinishIconName(), config.AssetFinishIconName(), m_level->levelFinishIcon);
+    else
+        RequestArt(config.AssetGameBundleName(), config.AssetOrgName(), m_level->levelOrgTexture);
+}
+
+void LevelFileLoader::RequestArt(const std::string& bundleName, const std::string& assetName, Ref<Texture>& slot)
+{
+    const auto onLoaded = [this, &slot](Ref<Texture> art, const std::string& error) {
+        if (!art) return Fail(error);
+        slot = art;
+        PartDone();
+    };
+    ResMgr::S().LoadAssetAsync<Texture>(bundleName, assetName, {this, onLoaded});
+}
+
+void LevelFileLoader::Parse(const TextAsset& levelFile)
+{
+    m_worker = std::make_shared<LoadWorker>(levelFile.Bytes());
+    m_worker->onStopped = {this, &LevelFileLoader::OnParsed};
+    m_worker->StartWorker();
+}
+
+void LevelFileLoader::OnParsed()
+{
+    m_isParsed = true;
+    if (m_worker->error.empty())
+        PartDone();
+    else if (m_isDownloading)
+        Fail(m_worker->error.substr(0, m_worker->error.find('\n')));
+}
+
+void LevelFileLoader::PartDone()
+{
+    if (--m_partsLeft > 0 || !m_isDownloading) return;
+    m_isDownloading = false;
+    const auto milliseconds = static_cast<int64_t>((Time::Real() - m_downloadStart) * 1000);
+    RynStaRecord::ReportEvent(
+        kDownloadTimeRecord, "LevelMessage", fmt::format("{}:{}", m_level->UniqueName(), milliseconds));
+    Announce({State::End, m_level->UniqueName()});
+}
+
+void LevelFileLoader::Fail(const std::string& error)
+{
+    m_hasFailed = true;
+    m_isDownloading = false;
+    Announce({State::Error, m_level->UniqueName(), error});
+}
+
+LevelFileLoader::LoadResult LevelFileLoader::Check()
+{
+    if (m_isDownloading) {
+        const std::string bundleName = m_level->configData.AssetGameBundleName();
+        Announce({State::Process, UpdateMgr::S().GetAssetBundleLoadingProgress(bundleName)});
+        return LoadResult::InProgress;
+    }
+    if (IsCancelled() || !m_isParsed || !HasArt()) return LoadResult::InProgress;
+
+    if (!m_worker->error.empty()) {
+        Log::e("[LevelLoadManager] Error loading level file with UniqueName {0}. Error message: {1}",
+            m_level->UniqueName(), m_worker->error);
+        return LoadResult::Error;
+    }
+    m_level->SetFileData(m_worker->Data());
+    return LoadResult::Complete;
+}
+
+void LevelFileLoader::Cancel()
+{
+    EndLife();
+    m_isDownloading = false;
+    if (m_worker) m_worker->Stop();
+
+    const LevelResData& config = m_level->configData;
+    const auto release = [](Ref<Texture>& art, const std::string& bundleName, const std::string& assetName) {
+        if (std::exchange(art, nullptr)) BundleResMgr::S().UnloadBundleRes(bundleName, assetName);
+    };
+    m_level->SetFileData(nullptr);
+    release(m_level->levelOrgTexture, config.AssetGameBundleName(), config.AssetOrgName());
+    release(m_level->levelLineSprite, config.AssetGameBundleName(), config.AssetLineName());
+    if (m_isLowMemory) release(m_level->levelFinishIcon, config.AssetFinishIconName(), config.AssetFinishIconName());
+}
+
+bool LevelFileLoader::HasArt() const
+{
+    return m_level->levelLineSprite && (m_isLowMemory ? m_level->levelFinishIcon : m_level->levelOrgTexture);
+}
+
+/// A listener may cancel the load, and so destroy this loader unless the caller holds it.
+void LevelFileLoader::Announce(const Args& message) const
+{
+    if (!m_isQuiet) EventSystem::S().Send(eGameMessage::LevelDownloadingEvent, message);
+}
+
+} // namespace Palwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/level/LevelInfoPtr.h"
+#include "framework/Prelude.h"
+
+namespace Engine {
+class TextAsset;
+}
+
+namespace Palwick {
+
+class LoadWorker;
+
+/// Brings one picture's level file, line art and image into memory, from the installed package, the cache or a mirror,
+/// and tells of its progress with `LevelDownloadingEvent`. A load of the `LoadManager` owns it.
+class LevelFileLoader : public Object {
+public:
+    enum class LoadResult { InProgress, Error, Complete };
+
+    /// Loads a picture outside the queue and without messages, and calls back once.
+    static void Load(const LevelInfoPtr& level, Delegate<void(bool isSuccess)> callback);
+
+    explicit LevelFileLoader(LevelInfoPtr level);
+
+    void Start();
+    /// To be asked every frame. While a part is missing the answer stays `InProgress`.
+    LoadResult Check();
+    /// Releases what has been loaded; nothing more is heard of this loader.
+    void Cancel();
+
+private:
+    static Routine LoadQuietly(LevelInfoPtr level, Delegate<void(bool)> callback);
+
+    void LoadShippedParts();
+    void StartDownload();
+    void RequestParts();
+    void RequestArt(const std::string& bundleName, const std::string& assetName, Ref<Texture>& slot);
+
+    void Parse(const TextAsset& levelFile);
+    void OnParsed();
+    void PartDone();
+    void Fail(const std::string& error);
+
+    bool HasArt() const;
+    bool IsCancelled() const { return !Life().IsAlive(); }
+    void Announce(const Args& message) const;
+    void AnnounceStart() const;
+
+    LevelInfoPtr m_level;
+    std::shared_ptr<LoadWorker> m_worker;
+    /// On a device with little memory the finished thumbnail stands in for the full image.
+    bool m_isLowMemory;
+    bool m_isQuiet = false;
+    bool m_isParsed = false;
+    bool m_hasFailed = false;
+
+    bool m_isDownloading = false;
+    int m_partsLeft = 3;
+    double m_downloadStart = 0;
+};
+
+} // namespace Palwick
