@@ -90,6 +90,7 @@ void HttpRequest::Poll()
 {
     if (!m_isDone) {
         std::optional<Response> response = m_transfer ? m_transfer->Poll() : Response{.networkError = m_refusal};
+        if (m_transfer) m_bytesReceived = m_transfer->BytesReceived();
         if (!response) return;
         End(std::move(*response));
     }
@@ -101,6 +102,7 @@ void HttpRequest::End(Response response)
 {
     m_transfer.reset();
     m_response = std::move(response);
+    m_bytesReceived = std::max<int64_t>(m_bytesReceived, std::ssize(m_response.body));
     m_isDone = true;
     if (HasFailed()) m_errorText = IsNetworkError() ? m_response.networkError : fmt::format("HTTP status {}", Status());
 }

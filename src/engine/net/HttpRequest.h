@@ -22,6 +22,8 @@ public:
         std::optional<std::string> body;
         /// Seconds; 0 for none.
         float timeout = 0;
+        /// When false, what comes over HTTP is counted and thrown away.
+        bool keepsBody = true;
     };
 
     /// What a transfer came to.
@@ -52,6 +54,8 @@ public:
     std::optional<std::string> Header(std::string_view name) const;
     /// From 0 to 1.
     float Progress() const;
+    /// Of the body, so far.
+    int64_t BytesReceived() const { return m_bytesReceived; }
 
     /// Ends it at once as a network error, "Request aborted".
     void Abort();
@@ -68,6 +72,7 @@ private:
     std::string m_refusal;
     Response m_response;
     std::string m_errorText;
+    int64_t m_bytesReceived = 0;
     bool m_isDone = false;
 };
 

@@ -81,10 +81,10 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Or breaking off would wait for a name look-up to end.
         Set(CURLOPT_BUFFERSIZE, kReadSize);
-        Set(CURLOPT_MAXFILESIZE, static_cast<long>(kLargestBody));
+        if (options.keepsBody) Set(CURLOPT_MAXFILESIZE, static_cast<long>(kLargestBody));
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_USERAGENT, "Pellamor/" PELLAMOR_VERSION);
-        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEFUNCTION, options.keepsBody ? &Receive : &Discard);
         Set(CURLOPT_WRITEDATA, &m_body);
         for (const auto& [name, value] : options.headers)
             AddHeader(name + ": " + value);
@@ -121,7 +121,11 @@ public:
         return whole > 0 ? std::min(arrived / whole, 1.0f) : 0;
     }
 
+    int64_t BytesReceived() const override { return Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T); }
+
 private:
+    static size_t Discard(const char*, size_t, size_t size, void*) { return size; }
+
     static size_t Receive(const char* data, size_t, size_t size, void* target)
     {
         auto& body = *static_cast<std::string*>(target);

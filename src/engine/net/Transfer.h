@@ -17,6 +17,7 @@ public:
     /// The response, once it is over.
     virtual std::optional<HttpRequest::Response> Poll() = 0;
     virtual float Progress() const { return 0; }
+    virtual int64_t BytesReceived() const { return 0; }
 };
 
 } // namespace Engine

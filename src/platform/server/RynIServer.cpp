@@ -99,6 +99,7 @@ void RynIServer::SpeedTest(const std::string& url)
     HttpRequest::Options options;
     options.url = url;
     options.timeout = kSpeedTestTimeout;
+    options.keepsBody = false;
     auto request = std::make_unique<HttpRequest>(std::move(options));
     m_speedTestWebRequest = *request;
     StartRoutine(WatchSpeedTest(std::move(request)));
@@ -110,7 +111,7 @@ Routine RynIServer::WatchSpeedTest(std::unique_ptr<HttpRequest> request)
     while (!request->IsDone()) {
         co_await NextFrame();
         // A small download begins and ends within one frame.
-        if (!isConnected && !request->Body().empty() && !request->HasFailed()) {
+        if (!isConnected && request->BytesReceived() > 0 && !request->HasFailed()) {
             isConnected = true;
             eventSpeedTestConnect();
         }
