@@ -2,6 +2,8 @@
 
 #include "engine/core/Calendar.h"
 
+#include <algorithm>
+
 namespace Desktop {
 
 using Classes::kBridge;
