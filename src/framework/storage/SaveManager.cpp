@@ -4,10 +4,12 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Localization.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/util/JsonHelper.h"
 #include "framework/util/Utilities.h"
+#include "ui/popups/UIManager.h"
 
 namespace Palwick {
 
@@ -104,6 +106,8 @@ void SaveManager::ScheduleNextSave()
 
 void SaveManager::OnStorageFailure()
 {
+    if (UIManager* popups = UIManager::Find())
+        popups->ShowPopup(eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
 }
 
 std::string SaveManager::Scramble(std::string text) const
