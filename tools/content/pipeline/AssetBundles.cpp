@@ -79,7 +79,7 @@ void AssetBundles::Add(const std::string& bundle, Delivery delivery, const FileS
 {
     for (const auto& entry : entries) {
         if (!m_bundles[{bundle, delivery}].insert(entry).second)
-            throw Refusal("the bundle '{}' already has a {}", bundle, entry.first);
+            throw Refusal("the bundle '{}' already holds {}", bundle, entry.first);
     }
 }
 

@@ -37,7 +37,6 @@ Picture TestPicture(const Path& folder, const Assignment& line)
 std::vector<Picture> LibraryPictures(const Path& folder, const Motifs& motifs)
 {
     std::vector<Picture> pictures;
-    if (!std::filesystem::exists(folder / "library.txt")) return pictures;
     for (const LibraryEntry& entry : ReadLibrary(folder))
         pictures.push_back({entry, [entry, &motifs] { return entry.Svg(motifs); }});
     return pictures;
