@@ -33,8 +33,8 @@ Image CaptionedSheet(std::span<const Picture> pictures)
     std::string captions;
     for (int place = 0; place < count; ++place) {
         const Picture& picture = pictures[place];
-        captions += fmt::format(R"(<text x="{}" y="{}">{} {} · {}/{}</text>)", LeftOf(place), TopOf(place) + kTile + 15,
-            picture.entry.id, picture.entry.name, picture.regionCount, picture.colourCount);
+        captions += fmt::format(R"(<text x="{}" y="{}">{} {:.22} · {}/{}</text>)", LeftOf(place),
+            TopOf(place) + kTile + 15, picture.entry.id, picture.entry.name, picture.regionCount, picture.colourCount);
     }
     return SvgDocument(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
                                    R"(font-family="Quicksand" font-weight="bold" font-size="14">)"
