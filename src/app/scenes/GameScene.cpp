@@ -4,6 +4,9 @@
 #include "app/tables/Screens.h"
 #include "engine/ui/Canvas.h"
 #include "framework/storage/SaveManager.h"
+#include "play/capture/ScreenshotManager.h"
+#include "play/capture/ShareManager.h"
+#include "play/controller/GameManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -22,6 +25,9 @@ void BuildGameScene()
 {
     Make<SaveManager>().BuildRoot();
     BuildInterface();
+    Make<GameManager>().BuildRoot();
+    Make<ScreenshotManager>().BuildRoot();
+    Make<ShareManager>().BuildRoot();
 }
 
 } // namespace Palwick

@@ -9,6 +9,7 @@
 #include "framework/events/EventSystem.h"
 #include "framework/storage/SaveManager.h"
 #include "platform/records/RynStaRecord.h"
+#include "play/controller/GameManager.h"
 
 namespace Palwick {
 
@@ -124,6 +125,8 @@ void LevelManager::MergeDownloadedList(LevelType type, const std::string& text)
 void LevelManager::ResetLevels()
 {
     const std::vector<int> ids = std::exchange(m_idsToReset, {});
+    for (const int id : ids)
+        if (const LevelInfoPtr level = Find(id)) GameManager::S().LevelReset(level);
     if (!ids.empty()) EventSystem::S().Send(eGameMessage::MyWorksScreenRefreshAllData);
 }
 

@@ -4,6 +4,7 @@
 #include "content/tables/ShippedPictures.h"
 #include "engine/render/Texture.h"
 #include "framework/diagnostics/Log.h"
+#include "play/controller/GameManager.h"
 
 namespace Palwick {
 
@@ -45,6 +46,12 @@ bool LevelInfo::IsShipped() const
 
 const std::shared_ptr<LevelSaveData>& LevelInfo::SharedSaveData()
 {
+    // A picture outlives the game scene, and each new controller reads its records from the save file again.
+    if (!m_saveDataSource.IsAlive() && GameManager::Exists()) {
+        m_tally.reset();
+        m_saveData = GameManager::S().GetLevelSaveData(*this);
+        m_saveDataSource = GameManager::S().Life();
+    }
     if (!m_saveData) m_saveData = std::make_shared<LevelSaveData>();
     return m_saveData;
 }

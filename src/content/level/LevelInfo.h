@@ -73,6 +73,7 @@ private:
     const ColorTally* Tally();
 
     std::shared_ptr<LevelSaveData> m_saveData;
+    Lifetime m_saveDataSource;
     std::shared_ptr<const LevelFileData> m_fileData;
     std::unique_ptr<ColorTally> m_tally;
 };

@@ -23,7 +23,7 @@ public:
 private:
     void OnFilmed();
     void ReleaseCamera();
-    Routine Finish(std::shared_ptr<VideoRecorder> recorder, double length, Delegate<void(bool)> finished);
+    bool SaveToAlbum(const VideoRecorder::Outcome& outcome);
 
     std::unique_ptr<VideoRecorder> m_recorder;
     Ref<Camera> m_camera;

@@ -102,6 +102,8 @@ private:
     void ShowGame();
     Routine ShowLevelDownloadRetry(LevelInfoPtr levelInfo);
     bool HasLevelFile() const;
+    void StoreThumbnail(LevelInfoPtr levelInfo, std::unique_ptr<Texture> thumbnail);
+    void EndThumbnailWait();
 
     ProgressRecords m_playedLevels;
     LevelInfoPtr m_activeLevelInfo;
@@ -109,6 +111,7 @@ private:
     int m_loadId = 0;
     bool m_isFromMyWorkSubScreen = false;
     int m_levelLoadColoredRegions = 0;
+    int m_thumbnailWatchdog = -1;
 };
 
 } // namespace Palwick

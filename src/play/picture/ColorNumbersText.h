@@ -50,7 +50,7 @@ private:
     LevelInfoPtr m_levelInfo;
     float m_scale = 1;
     float m_minSizeToShow = 0;
-    /// By region; none while the mesh is still to be built.
+    /// By region, as the mesh was last built.
     std::vector<Run> m_runs;
 };
 

@@ -1,0 +1,91 @@
+#include "play/controller/Completion.h"
+
+#include "content/catalogue/LevelManager.h"
+#include "content/level/LevelInfo.h"
+#include "engine/core/Json.h"
+#include "framework/events/EventSystem.h"
+#include "platform/records/RynAdjust.h"
+#include "platform/records/RynStaRecord.h"
+#include "platform/services/KelGamePlugin.h"
+#include "player/DataManager.h"
+#include "player/analytics/StatisticsManager.h"
+#include "player/analytics/TAData.h"
+#include "player/experiments/ABTestManager.h"
+
+namespace Palwick {
+
+namespace {
+
+using ConstData::eCurrencyId;
+
+constexpr int kExperience = 3;
+constexpr int kCoins = 20;
+constexpr int kLevelsPerBrush = 5;
+constexpr int kChallengeFinished = 3;
+/// With this many hints a finish is not reported as a win.
+constexpr int kManyHints = 3;
+
+eCurrencyId LevelUpGift(int level)
+{
+    return ABTestManager::HasBrush() && level % kLevelsPerBrush == 0 ? eCurrencyId::Brush : eCurrencyId::Hint;
+}
+
+void PayReward(const LevelInfo& picture)
+{
+    DataManager& data = DataManager::S();
+    const int id = picture.ConfigId();
+    LevelManager::S().LevelGetReward(id);
+    if (data.AddExpNew(kExperience)) data.AddCurrency(LevelUpGift(data.Level()), 1, false);
+    EventSystem::S().Send(ePropertyMessage::ChangeExp);
+    data.AddCurrency(eCurrencyId::Coin, kCoins, false);
+    if (picture.configData.IsChallengeLevel())
+        data.AddDailyChallengeRecord(id, data.IsTodayChallenge(id));
+    else
+        DataManager::AddStarNewCount();
+}
+
+std::string DescribeEffort(LevelInfo& picture)
+{
+    const LevelSaveData& record = picture.SaveData();
+    const Json effort = Json::MakeObject({{"configID", picture.ConfigId()}, {"remain_life", record.usedTime},
+        {"hint", record.useHintCount}, {"brush", record.useBrushCount}});
+    return effort.Text();
+}
+
+void CountWin(const LevelInfoPtr& picture)
+{
+    const int win = SaturatingAdd(DataManager::totalWinCount.Get(), 1);
+    KelSta::OnLevelEnd(win, true, 0, DescribeEffort(*picture));
+    StatisticsManager::S().EndLevel(picture);
+    StatisticsManager::CompleteLevel();
+
+    DataManager::totalPlayCount.Add();
+    DataManager::totalWinCount.Add();
+    DataManager::todayWinCount.Add();
+    RynStaRecord::OnEventLevelPassed(win);
+    KelGamePlugin::OnLevelEnd(DataManager::totalPlayCount.Get(), true, win, "");
+}
+
+} // namespace
+
+void BookCompletion(const LevelInfoPtr& picture)
+{
+    DataManager& data = DataManager::S();
+    LevelManager& catalogue = LevelManager::S();
+    const int id = picture->ConfigId();
+
+    data.SetHistoryGameData();
+    data.ClearAwardGameData();
+    if (!picture->gotReward) PayReward(*picture);
+
+    catalogue.LevelComplete(id);
+    data.SetPlayedPicProgress(id, 1);
+    if (picture->configData.IsChallengeLevel()) data.SetChallengeNewState(id, kChallengeFinished);
+    CountWin(picture);
+
+    const int hints = catalogue.GetUseHintCount(id);
+    RynAdjust::FinishGame(hints < kManyHints, hints > 0);
+    TAData::SetStage(static_cast<int>(catalogue.AllCompleted().size()));
+}
+
+} // namespace Palwick

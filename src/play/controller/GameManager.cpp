@@ -1,0 +1,221 @@
+#include "play/controller/GameManager.h"
+
+#include "content/level/LevelInfo.h"
+#include "content/loading/LevelResDownloadState.h"
+#include "content/loading/LoadManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/storage/Preferences.h"
+#include "framework/events/EventSystem.h"
+#include "play/capture/ScreenshotManager.h"
+#include "play/capture/ShareManager.h"
+#include "play/controller/Completion.h"
+#include "play/controller/RegionLookup.h"
+#include "player/DataManager.h"
+#include "player/analytics/Player.h"
+#include "player/analytics/StatisticsManager.h"
+#include "ui/popups/UIManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace Palwick {
+
+namespace {
+
+/// Long enough for the download pop-up to cover the change of screens.
+constexpr float kShowGameDelay = 0.5f;
+constexpr float kRetryDelay = 1;
+
+void NoteEntrance(std::string type, bool hasCategory)
+{
+    Player& player = DataManager::S().GetPlayer();
+    player.level_entrance_type = std::move(type);
+    if (!hasCategory) player.level_entrance_category.clear();
+}
+
+void Share(std::unique_ptr<Texture> image)
+{
+    ShareManager::S().ShareToOther(*image);
+}
+
+RegionList SortedByColor(const LevelFileData& file)
+{
+    RegionList regions;
+    for (const Region& region : file.regions)
+        regions.push_back(&region);
+    std::ranges::stable_sort(regions, {}, [](const Region* region) { return region->colorIndex; });
+    return regions;
+}
+
+} // namespace
+
+GameManager::GameManager(ProgressRecords::Keying keying) : m_playedLevels(keying) {}
+
+void GameManager::OnCreate()
+{
+    SaveableManager::OnCreate();
+    InitSave();
+    ScreenManager::S().onSwitchingScreens.Add(this, &GameManager::OnSwitchingScreens);
+}
+
+void GameManager::LevelSelected(LevelInfoPtr levelInfo, bool isMyWorkSubScreen)
+{
+    if (!levelInfo) return;
+    m_isFromMyWorkSubScreen = isMyWorkSubScreen;
+    if (!levelInfo->completed && !isMyWorkSubScreen) {
+        const bool isChallenge = levelInfo->configData.IsChallengeLevel();
+        NoteEntrance(isChallenge ? "challenge" : "library", !isChallenge);
+        return StartLevel(std::move(levelInfo));
+    }
+
+    const auto onClosed = [this, levelInfo](bool cancelled, const Args& outData) {
+        if (!cancelled) OnDetailsClosed(levelInfo, outData.GetOr<std::string>(0));
+    };
+    UIManager::S().ShowPopup(eUIPopupClassName::SelectLevel, {levelInfo, isMyWorkSubScreen}, {this, onClosed});
+}
+
+void GameManager::OnDetailsClosed(const LevelInfoPtr& levelInfo, const std::string& action)
+{
+    if (action == "restart" || action == "delete") DeleteLevelSaveData(levelInfo, true);
+    if (action == "restart" || action == "continue") {
+        NoteEntrance("mywork", false);
+        StartLevel(levelInfo);
+    }
+    if (action == "share") ScreenshotManager::S().GetShareableTexture(levelInfo, Share);
+}
+
+void GameManager::StartLevel(LevelInfoPtr levelInfo)
+{
+    Player::LevelBegin(levelInfo);
+    CancelPendingLoad();
+    m_activeLevelInfo = levelInfo;
+
+    EventSystem& events = EventSystem::S();
+    m_loadId = LoadManager::S().LoadLevel(levelInfo, {this, &GameManager::OnLevelLoadFinish});
+    if (m_loadId != 0) {
+        m_isLevelLoading = true;
+        events.Send(eGameMessage::LevelLoadingEvent);
+    } else {
+        if (DataManager::totalWinCount.Get() != 0) {
+            events.Send(eGameMessage::LevelDownloadingEvent, {LevelResDownloadState::Start});
+            events.Send(eGameMessage::LevelDownloadingEvent, {LevelResDownloadState::FakeLoad});
+        }
+        OnLevelLoadFinish(levelInfo, true);
+    }
+
+    if (UIManager::S().GetPopup(eUIPopupClassName::LevelResDownload))
+        Tweens::Delay(*this, kShowGameDelay, [this] { ShowGame(); });
+    else
+        ShowGame();
+}
+
+void GameManager::OnLevelLoadFinish(LevelInfoPtr levelInfo, bool success)
+{
+    m_isLevelLoading = false;
+    EventSystem::S().Send(eGameMessage::LevelLoadFinishedEvent, {success});
+    m_levelLoadColoredRegions = levelInfo->SaveData().coloredRegions.Count();
+    StatisticsManager::S().StartLevel(levelInfo);
+}
+
+void GameManager::ShowGame()
+{
+    ScreenManager::S().Show(ScreenManager::kGameScreenId);
+}
+
+void GameManager::CancelPendingLoad()
+{
+    if (!m_isLevelLoading || !m_activeLevelInfo) return;
+    LoadManager::S().Cancel(m_activeLevelInfo->UniqueName(), m_loadId);
+    m_isLevelLoading = false;
+}
+
+void GameManager::BackToMainScreen(bool /*finished*/)
+{
+    LoadManager::S().UnloadAllLoadedLevels();
+    ScreenManager::S().Back();
+}
+
+void GameManager::OnSwitchingScreens(const std::string& from, const std::string& /*to*/)
+{
+    if (from != ScreenManager::kGameScreenId) return;
+    CancelPendingLoad();
+    m_activeLevelInfo.reset();
+}
+
+void GameManager::LevelDownloadError(LevelInfoPtr levelInfo)
+{
+    StartRoutine(ShowLevelDownloadRetry(std::move(levelInfo)));
+}
+
+Routine GameManager::ShowLevelDownloadRetry(LevelInfoPtr levelInfo)
+{
+    const InputBlock block;
+    co_await Seconds(kRetryDelay);
+    UIManager::S().ShowPopup(eUIPopupClassName::LevelDownloadRetry, {levelInfo});
+}
+
+bool GameManager::IsLoadLevelHasProcess() const
+{
+    return m_activeLevelInfo && m_activeLevelInfo->SaveData().coloredRegions.Count() != m_levelLoadColoredRegions;
+}
+
+bool GameManager::HasLevelFile() const
+{
+    return m_activeLevelInfo && m_activeLevelInfo->FileData();
+}
+
+const Region* GameManager::GetRegionAt(int x, int y, int colorIndex) const
+{
+    if (!HasLevelFile()) return nullptr;
+    return FindRegionNear(*m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y, colorIndex);
+}
+
+const Region* GameManager::GetAutoRegionAt(int x, int y) const
+{
+    if (!HasLevelFile()) return nullptr;
+    return FindRegionUnder(*m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y);
+}
+
+std::optional<RegionFill> GameManager::TryColorRegion(int x, int y, int colorIndex)
+{
+    return TryColorRegion(GetRegionAt(x, y, colorIndex));
+}
+
+std::optional<RegionFill> GameManager::TryColorRegion(const Region* region)
+{
+    if (!HasLevelFile() || !region || !m_activeLevelInfo->SaveData().coloredRegions.Add(region->id)) return {};
+    AddPlayedLevelSaveData(m_activeLevelInfo);
+    if (!m_activeLevelInfo->AllRegionsColored()) return RegionFill{region};
+
+    const RegionFill fill{region, true, !m_activeLevelInfo->gotReward};
+    SetLevelCompletedData();
+    return fill;
+}
+
+void GameManager::AutoColoring()
+{
+    if (!HasLevelFile()) return;
+    AddPlayedLevelSaveData(m_activeLevelInfo);
+    EventSystem::S().Send(eGameMessage::AutoColoring, {SortedByColor(*m_activeLevelInfo->FileData())});
+}
+
+bool GameManager::AutoFinish()
+{
+    if (!HasLevelFile()) return false;
+    AddPlayedLevelSaveData(m_activeLevelInfo);
+    for (const Region* region : SortedByColor(*m_activeLevelInfo->FileData()))
+        if (region->colorIndex >= 0) m_activeLevelInfo->SaveData().coloredRegions.Add(region->id);
+
+    const bool hasReward = !m_activeLevelInfo->gotReward;
+    SetLevelCompletedData();
+    return hasReward;
+}
+
+void GameManager::SetLevelCompletedData()
+{
+    if (!m_activeLevelInfo) return;
+    BookCompletion(m_activeLevelInfo);
+    // At once, and in this order: a picture that was saved full but not finished could never be finished.
+    Preferences::Save();
+    SaveManager::S().Save(*this);
+}
+
+} // namespace Palwick

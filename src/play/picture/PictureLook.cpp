@@ -1,0 +1,47 @@
+#include "play/picture/PictureLook.h"
+
+#include "content/level/LevelInfo.h"
+#include "framework/util/Utils.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr int kLowMemoryGigabytes = 2;
+
+/// A texel covers a picture pixel.
+constexpr int kSquareSide = 16;
+constexpr int kPatternSide = 2 * kSquareSide;
+
+Bitmap Chequers(uint32_t light, uint32_t dark)
+{
+    Bitmap pattern({kPatternSide, kPatternSide});
+    for (int y = 0; y < kPatternSide; ++y) {
+        for (int x = 0; x < kPatternSide; ++x)
+            pattern.At(x, y) = Color::Hex((x < kSquareSide) == (y < kSquareSide) ? light : dark).To32();
+    }
+    return pattern;
+}
+
+} // namespace
+
+// The second pattern has a hue, or it would be lost among the greys around it.
+PictureLook::PictureLook()
+    : m_regionBackground(Chequers(0xdedde3, 0xb9b7c2)), m_grayRegionBackground(Chequers(0xd9c8f2, 0xb29bdc))
+{
+    m_regionBackground.SetRepeating(true);
+    m_grayRegionBackground.SetRepeating(true);
+}
+
+Ref<Texture> PictureLook::ArtOf(const LevelInfo& picture)
+{
+    return Utils::IsLowMemoryDevice(kLowMemoryGigabytes) ? picture.levelFinishIcon : picture.levelOrgTexture;
+}
+
+Ref<Texture> PictureLook::PatternFor(const LevelInfo& picture)
+{
+    const bool isGray = picture.configData.IsGrayColor() || picture.configData.HasCategory(CategoryType::Mosaic);
+    return isGray ? S().m_grayRegionBackground : S().m_regionBackground;
+}
+
+} // namespace Palwick
