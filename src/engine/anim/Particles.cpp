@@ -33,11 +33,9 @@ Vec2 Heading(float degrees)
 
 } // namespace
 
-Particles::Particles(ParticleStyle style, Ref<Texture> texture) : m_style(std::move(style)), m_look(std::move(texture)) {}
-
-void Particles::OnAttach()
+Particles::Particles(ParticleStyle style, Ref<Texture> texture) : m_style(std::move(style))
 {
-    if (m_look) SetTexture(m_look);
+    SetTexture(std::move(texture));
 }
 
 void Particles::SetColors(std::vector<Color> colors)

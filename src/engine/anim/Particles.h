@@ -56,7 +56,6 @@ public:
 
 protected:
     void BuildMesh(Mesh& mesh) override;
-    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -78,7 +77,6 @@ private:
     void EmitOver(float seconds);
 
     ParticleStyle m_style;
-    Ref<Texture> m_look;
     std::vector<Particle> m_particles;
     bool m_isEmitting = false;
     float m_emittingTime = 0;

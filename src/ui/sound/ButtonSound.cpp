@@ -1,0 +1,15 @@
+#include "ui/sound/ButtonSound.h"
+
+#include "engine/ui/Button.h"
+#include "ui/sound/SoundManager.h"
+
+namespace Palwick {
+
+void ButtonSound::OnCreate()
+{
+    GetNode().Get<Button>().clicked.Add(this, [this] {
+        if (SoundManager::Exists()) SoundManager::S().Play(m_soundId);
+    });
+}
+
+} // namespace Palwick
