@@ -43,6 +43,9 @@ protected:
     void OnAttach() override;
 
 private:
+    /// The home screen passes its own comings and goings on to its current tab.
+    friend class MainScreen;
+
     void Transition(const TransitionInfo& info, bool show, bool back, bool immediate, Action finished);
     UIAnimation& Animate(TransitionInfo::Type type, bool show, bool back, float duration);
 

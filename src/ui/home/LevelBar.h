@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "framework/Prelude.h"
+
+namespace Palwick {
+
+class TrophyLevel;
+
+/// The player's level at a glance: its trophy, its number and the way to the next one. A tap opens the trophy room.
+class LevelBar : public Widget {
+public:
+    /// Shows the level and the experience that the player has now.
+    void Refresh();
+
+private:
+    View Layout() override;
+
+    Ref<TrophyLevel> m_trophyLevelItem;
+    Ref<Text> m_textLv;
+    Ref<Image> m_imgExp;
+};
+
+/// How much of a level's bar is filled, given the experience at which that level and the next start.
+float ExperienceShare(int level, int experience, int levelStart, int nextLevelStart);
+
+} // namespace Palwick
