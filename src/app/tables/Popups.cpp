@@ -1,5 +1,7 @@
 #include "app/tables/Popups.h"
 
+#include "content/popups/LevelDownloadRetryPopup.h"
+#include "content/popups/LevelResDownload.h"
 #include "engine/ui/Views.h"
 #include "ui/dialogs/CommonPopup.h"
 
@@ -10,6 +12,8 @@ std::vector<UIManager::PopupInfo> AllPopups()
     using Number = eUIPopupClassName;
     return {
         {Number::Common, Make<CommonPopup>()},
+        {Number::LevelResDownload, Make<LevelResDownload>()},
+        {Number::LevelDownloadRetry, Make<LevelDownloadRetryPopup>()},
     };
 }
 

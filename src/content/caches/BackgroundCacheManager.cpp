@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/diagnostics/Log.h"
+#include "player/DataManager.h"
 
 namespace Palwick {
 
@@ -33,6 +34,15 @@ void BackgroundCacheManager::OnSingletonInit()
         else
             m_cachedIndexes.push_back(*index);
     }
+}
+
+void BackgroundCacheManager::CacheUpcoming()
+{
+    const auto& backgrounds = DataManager::S().GetAllBagBackgrounds();
+    int lastUnlocked = 0;
+    for (const auto& background : backgrounds)
+        if (background->Status() > BagItem::ItemStatus::Locked) lastUnlocked = background->index;
+    CacheInTurn(BackgroundsToCache(lastUnlocked, static_cast<int>(backgrounds.size()), m_cachedIndexes));
 }
 
 void BackgroundCacheManager::CacheInTurn(std::vector<int> indexes)

@@ -10,6 +10,8 @@
 #include "framework/storage/SaveManager.h"
 #include "platform/records/RynStaRecord.h"
 #include "play/controller/GameManager.h"
+#include "player/DataManager.h"
+#include "player/analytics/TAData.h"
 
 namespace Palwick {
 
@@ -122,6 +124,11 @@ void LevelManager::MergeDownloadedList(LevelType type, const std::string& text)
     ListOf(type).Merge(newer);
 }
 
+void LevelManager::PrepareCardFillData()
+{
+    TAData::SetStage(static_cast<int>(AllCompleted().size()));
+}
+
 void LevelManager::ResetLevels()
 {
     const std::vector<int> ids = std::exchange(m_idsToReset, {});
@@ -154,11 +161,23 @@ std::vector<LevelInfoPtr> LevelManager::GetMyWorksPlayingLevelInfo() const
     std::vector<LevelInfoPtr> playing;
     for (const LevelList* list : {&m_library, &m_challenges})
         for (const LevelInfoPtr& level : list->All())
-            if (level->configData.IsVaild() && !level->completed && level->IsGameHasProgress()) playing.push_back(level);
+            if (level->configData.IsVaild() && !level->completed && level->IsGameHasProgress())
+                playing.push_back(level);
 
     std::ranges::stable_sort(playing, {},
         [](const LevelInfoPtr& level) { return std::pair(level->SaveData().playTime, level->ConfigId()); });
     return playing;
+}
+
+LevelInfoPtr LevelManager::GetChallengeNewLevelInfoByDay(int year, int month, int day) const
+{
+    const Date date{year, month, day};
+    if (LevelInfoPtr recorded = m_challenges.FindById(DataManager::S().GetChallengeNewDayLevelId(date)))
+        return recorded;
+
+    const std::vector<LevelInfoPtr> days = m_challenges.SortedByExcelOrder();
+    const int index = date - DataManager::ChallengeNewMinPlayDate();
+    return index >= 0 && index < std::ssize(days) ? days[index] : nullptr;
 }
 
 int LevelManager::GetGetChallengeNewLevelInfoIndex(int levelId) const
@@ -210,12 +229,14 @@ void LevelManager::ClearUseHintRecord(int configId)
 void LevelManager::AddEnterLibraryLevelIds(const LevelInfoPtr& level)
 {
     m_enteredLibrary.Add(level->ConfigId());
-    if (!m_enteredLibraryToday.Add(level->ConfigId())) return;
+    if (m_enteredLibraryToday.Add(level->ConfigId()))
+        DataManager::S().AddDailyTaskNewProgress(DailyTaskNewConditionType::EnterLibrary);
 }
 
 void LevelManager::AddEnterChallengeLevelIds(const LevelInfoPtr& level)
 {
     if (!m_enteredChallenges.Add(level->ConfigId())) return;
+    DataManager::S().AddDailyTaskNewProgress(DailyTaskNewConditionType::EnterChallenge);
     Preferences::SetInt(kChallengeEnteredTodayKey, 1);
 }
 

@@ -21,7 +21,8 @@ public:
     /// Its bundles are in the installed package.
     bool IsShipped() const;
 
-    /// The progress record, which the colouring controller is asked for on first use.
+    /// The progress record, which the colouring controller is asked for on first use. Before there is a controller
+    /// it is an empty one, which never takes the place of the saved record.
     LevelSaveData& SaveData() { return *SharedSaveData(); }
     const std::shared_ptr<LevelSaveData>& SharedSaveData();
 

@@ -1,10 +1,10 @@
 #include "engine/assets/Bundle.h"
 
-#include "engine/Samples.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Samples.h"
 #include "support/WebServer.h"
 
 namespace {

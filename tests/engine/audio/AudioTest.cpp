@@ -1,7 +1,7 @@
-#include "engine/Samples.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Samples.h"
 
 #include <thread>
 

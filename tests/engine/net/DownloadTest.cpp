@@ -1,9 +1,9 @@
-#include "engine/Samples.h"
 #include "engine/core/Device.h"
 #include "engine/net/BundleDownload.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Samples.h"
 #include "support/WebServer.h"
 
 #include <filesystem>

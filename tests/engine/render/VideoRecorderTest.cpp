@@ -1,8 +1,8 @@
 #include "engine/render/VideoRecorder.h"
 
-#include "engine/Samples.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Samples.h"
 #include "support/WebServer.h"
 
 #include <filesystem>

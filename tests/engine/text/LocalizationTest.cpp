@@ -1,9 +1,9 @@
 #include "engine/text/Localization.h"
 
-#include "engine/Samples.h"
 #include "engine/core/Device.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Samples.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/Samples.h"
+#include "support/Samples.h"
 
 #include "engine/storage/Compression.h"
 

@@ -1,0 +1,26 @@
+#include "content/popups/LevelDownloadRetryPopup.h"
+
+#include "play/controller/GameManager.h"
+#include "ui/kit/Kit.h"
+
+namespace Palwick {
+
+View LevelDownloadRetryPopup::Layout()
+{
+    // clang-format off
+    return Dialog(Term("DownloadFailed"), CloseButton().Named("ButtonClose").OnClick(Closing(true)),
+        Column(Space::Large,
+            Body(Term("TryAgainWords")),
+            PrimaryButton(Term("Retry")).Named("ButtonRetry").OnClick({this, &LevelDownloadRetryPopup::OnClickRetry}),
+            TextButton(Term("Cancel")).Named("ButtonCancel").OnClick(Closing(true))));
+    // clang-format on
+}
+
+void LevelDownloadRetryPopup::OnClickRetry()
+{
+    if (!IsOpen()) return;
+    if (m_level) GameManager::S().LevelSelected(m_level, false);
+    Close(false);
+}
+
+} // namespace Palwick
