@@ -113,9 +113,9 @@ void ResMgr::FetchIcon(
 {
     if (level.IsShipped()) return onArrived(RynResourcesLoader::S().LoadAsset<Texture>(name, name));
 
-    cache.BeginLoad(level.UniqueName());
-    const auto onLoaded = [&cache, picture = level.UniqueName(), onArrived](Ref<Texture> icon, const std::string&) {
-        if (cache.EndLoad(picture)) onArrived(icon);
+    cache.BeginLoad(level.UniqueName(), level.loadTime);
+    const auto onLoaded = [&cache, request = level.loadTime, onArrived](Ref<Texture> icon, const std::string&) {
+        if (cache.EndLoad(request)) onArrived(icon);
     };
     LoadAssetAsync<Texture>(name, name, {this, onLoaded});
 }

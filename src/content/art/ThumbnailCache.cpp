@@ -27,27 +27,25 @@ LevelInfoPtr ThumbnailCache::EvictOldest()
 
 void ThumbnailCache::CancelLoad(const std::string& name)
 {
-    const auto found = m_loads.find(name);
-    if (found != m_loads.end() && found->second.cancelled < found->second.pending) ++found->second.cancelled;
+    for (auto& [request, load] : m_loads)
+        if (load.name == name && !std::exchange(load.isCancelled, true)) return;
 }
 
-bool ThumbnailCache::EndLoad(const std::string& name)
+bool ThumbnailCache::EndLoad(int64_t request)
 {
-    const auto found = m_loads.find(name);
-    if (found == m_loads.end()) return true;
-
-    Loads& loads = found->second;
-    const bool isWanted = loads.cancelled == 0;
-    if (!isWanted) --loads.cancelled;
-    if (--loads.pending == 0) m_loads.erase(found);
-    return isWanted;
+    const auto ended = m_loads.extract(request);
+    return ended.empty() || !ended.mapped().isCancelled;
 }
 
 std::string ThumbnailCache::DescribeCancelledLoads() const
 {
+    std::map<std::string, int> counts;
+    for (const auto& [request, load] : m_loads)
+        if (load.isCancelled) ++counts[load.name];
+
     std::string lines;
-    for (const auto& [name, loads] : m_loads)
-        if (loads.cancelled > 0) lines += fmt::format("{} {}\n", name, loads.cancelled);
+    for (const auto& [name, count] : counts)
+        lines += fmt::format("{} {}\n", name, count);
     return lines;
 }
 

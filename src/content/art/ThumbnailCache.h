@@ -20,22 +20,24 @@ public:
     /// Takes out the picture that was asked for longest ago; null while there is room.
     LevelInfoPtr EvictOldest();
 
-    void BeginLoad(const std::string& name) { ++m_loads[name].pending; }
+    /// `request` tells the loads of one picture apart; they may end in any order.
+    void BeginLoad(const std::string& name, int64_t request) { m_loads[request] = {name}; }
     /// The oldest load of that picture that is still wanted is no longer. Without one, nothing happens.
     void CancelLoad(const std::string& name);
     /// False when the load that has ended was cancelled.
-    bool EndLoad(const std::string& name);
+    bool EndLoad(int64_t request);
     /// A line for each picture with cancelled loads: its name and how many.
     std::string DescribeCancelledLoads() const;
 
 private:
-    struct Loads {
-        int pending = 0;
-        int cancelled = 0;
+    struct Load {
+        std::string name;
+        bool isCancelled = false;
     };
 
     std::vector<LevelInfoPtr> m_levels;
-    std::map<std::string, Loads> m_loads;
+    /// By request, which is oldest first.
+    std::map<int64_t, Load> m_loads;
 };
 
 } // namespace Palwick

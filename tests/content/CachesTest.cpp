@@ -1,0 +1,96 @@
+#include "content/ContentTest.h"
+#include "content/caches/BackgroundCacheManager.h"
+#include "content/caches/LevelCacheManager.h"
+#include "content/language/LocalizationUIManager.h"
+#include "content/language/UpdatableLanguageMgr.h"
+#include "content/updates/UpdateMgr.h"
+#include "engine/storage/Preferences.h"
+#include "player/DataManager.h"
+
+namespace Palwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using CachesTest = Testing::ContentTest;
+
+TEST(BackgroundsToCache, LooksThreeAheadOfThePlayer)
+{
+    EXPECT_THAT(BackgroundsToCache(0, 13, {}), IsEmpty());
+    EXPECT_THAT(BackgroundsToCache(1, 13, {}), ElementsAre(4));
+    EXPECT_THAT(BackgroundsToCache(12, 13, {4, 5, 6, 7, 9, 10}), ElementsAre(8, 11, 12));
+}
+
+TEST_F(CachesTest, BackgroundsThatArriveAreRememberedAndOneThatFailsIsSkipped)
+{
+    Preferences::SetString("QV_BACKGROUND_CACHE_LIST", "4,x,0,4");
+    Withdraw("background_5");
+    Publish("background_6", {{"background_6.png", Png()}});
+    DataManager::S().GetAllBagBackgrounds().at(3)->SetStatus(BagItem::ItemStatus::NewAvailable);
+
+    BackgroundCacheManager::S().ListenBundleVersionUpdate();
+    BackgroundCacheManager::S().StartCaching();
+    LearnVersions();
+    ASSERT_TRUE(RunUntil([&] { return Logged("BackgroundCacheManager background_6 download success"); }));
+    EXPECT_TRUE(Logged("background_5 download failed"));
+    EXPECT_EQ(Preferences::GetString("QV_BACKGROUND_CACHE_LIST"), "4,6");
+}
+
+TEST_F(CachesTest, TheFinishedThumbnailWaitsForTheVersionsAndGetsThreeAttempts)
+{
+    const std::string name = "pool_1-icon-finish";
+    const auto isLoading = [&] { return UpdateMgr::S().GetAssetBundleIsLoading(name); };
+    Withdraw(name);
+    LevelCacheManager::S().ListenBundleVersionUpdate();
+    LevelCacheManager::S().StartCachingLevelFinishIconBundle(Picture("pool_1"));
+    EXPECT_FALSE(isLoading());
+
+    LearnVersions();
+    for (int failed = 0; failed < 2; ++failed) {
+        ASSERT_TRUE(RunUntil(isLoading));
+        const auto attempt = UpdateMgr::S().UpdateABBundle(name);
+        ASSERT_TRUE(RunUntil([&] { return attempt->isDone; }));
+    }
+    Publish(name, {{name + ".png", Png()}});
+    EXPECT_TRUE(RunUntil([] { return bool(Picture("pool_1")->levelFinishIcon); }));
+}
+
+TEST_F(CachesTest, DownloadedTranslationsAreMergedAndAloneStartTheNextRun)
+{
+    Preferences::SetString("QV_UPDATABLE_LANGUAGE", "damaged");
+    Publish(
+        "update_configs", {{"Language.json", R"([{"Key":"Boats","English":"Ships"},{"Key":"Cats","Elvish":"x"}])"}});
+    UpdatableLanguageMgr::S().ListenBundleVersionUpdate();
+    LearnVersions();
+    ASSERT_TRUE(RunUntil([] { return UpdatableLanguageMgr::S().GetString("Boats") == "Ships"; }));
+    EXPECT_EQ(UpdatableLanguageMgr::S().GetString("Cats"), "Cats");
+
+    Restart();
+    UpdatableLanguageMgr::S().ListenBundleVersionUpdate();
+    EXPECT_EQ(UpdatableLanguageMgr::S().GetString("Boats"), "Ships");
+}
+
+TEST(TranslationTable, AMergeKeepsOtherLanguagesAndALoadDoesNot)
+{
+    const Json spanish = Json::Parse(R"([{"Key":"k","Spanish":"sí","French":""}])").value();
+    TranslationTable table;
+    table.Load(Json::Parse(R"([{"Key":"k","French":"oui"}])").value());
+    EXPECT_TRUE(table.Merge(spanish));
+    EXPECT_FALSE(table.Merge(Json::Parse(R"([{"Key":"k"},{"French":"non"}])").value()));
+    EXPECT_EQ(table.Find("k", "French"), "oui");
+    table.Load(spanish);
+    EXPECT_EQ(table.Find("k", "French"), "k");
+}
+
+TEST_F(CachesTest, EnglishHasNoLocalisedArt)
+{
+    bool isAnswered = false;
+    LocalizationUIManager::S().LoadAssetAsync<Texture>(
+        "excellent_job", {this, [&](Ref<Texture> art, const std::string&) { isAnswered = !art; }});
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(LocalizationUIManager::BundleNameOf("Chinese (Traditional)"), "ui_chinese");
+}
+
+} // namespace
+} // namespace Palwick

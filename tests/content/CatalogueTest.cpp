@@ -1,0 +1,131 @@
+#include "content/ContentTest.h"
+#include "content/catalogue/LevelManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+
+namespace Palwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CatalogueTest : public Testing::ContentTest {
+protected:
+    void Refresh(float timeout)
+    {
+        LevelManager::S().RefreshServerDatas(timeout, {this, [this](bool isReady) { m_answers.push_back(isReady); }});
+    }
+
+    bool RunUntilAnswers(size_t count)
+    {
+        return RunUntil([&] { return m_answers.size() >= count; }, 120);
+    }
+
+    std::vector<bool> m_answers;
+};
+
+TEST_F(CatalogueTest, RecordsSurviveARestartAndDamagedItemsAreDropped)
+{
+    Preferences::SetString("QV_USEHINTRECORDS", "12-3,x,7-1-2,14-2,12-9");
+    Preferences::SetString("QV_COMPLETEDLEVEL", "x,2,0");
+    EXPECT_TRUE(Picture("plain_house")->completed);
+    LevelManager& catalogue = LevelManager::S();
+    for (const int id : {1, 1, 1001, 777})
+        catalogue.LevelComplete(id);
+    catalogue.TrySetCheckInFirstOpen();
+    catalogue.DeleteCompletedLevel(2);
+    catalogue.DeleteCompletedLevel(1001);
+    for (const int id : {1, 777, 1})
+        catalogue.LevelGetReward(id);
+    catalogue.AddUseHintRecord(14, 1);
+    catalogue.AddUseHintRecord(1, 1);
+    EXPECT_TRUE(Logged("Level Get Reward twice!"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetString("QV_COMPLETEDLEVEL"), "1,1001");
+    EXPECT_EQ(Preferences::GetString("QV_GOTREWARDLEVEL"), "1,777");
+    EXPECT_EQ(Preferences::GetString("QV_USEHINTRECORDS"), "12-3,14-3,1-1");
+    EXPECT_EQ(Preferences::GetInt("QV_CHECKIN_FIRST_OPEN"), 1);
+    EXPECT_TRUE(Picture("plain")->gotReward);
+    EXPECT_TRUE(Picture("challenge_1")->completed);
+    EXPECT_FALSE(Picture("plain_house")->completed);
+}
+
+TEST_F(CatalogueTest, WorksInProgressAreSortedByPlayTimeThenId)
+{
+    for (const char* name : {"challenge_1", "plain_house", "plain", "gray"})
+        Picture(name)->SaveData().coloredRegions.Add(0);
+    Picture("plain")->SaveData().playTime = 5;
+    LevelManager::S().LevelComplete(Picture("gray")->ConfigId());
+    EXPECT_THAT(LevelManager::S().GetMyWorksPlayingLevelInfo(),
+        ElementsAre(Picture("plain_house"), Picture("challenge_1"), Picture("plain")));
+}
+
+TEST_F(CatalogueTest, ARefreshKeepsSurvivorsAndABadTableStopsNothingElse)
+{
+    const LevelInfoPtr plain = Picture("plain");
+    const LevelInfoPtr program = Picture("program");
+    Publish("update_configs",
+        {{"LevelData.json",
+             R"([{"ID":90,"pictureUniqueName":"new"}, {"ID":3,"pictureUniqueName":"program","weight":44},
+                 {"ID":1,"pictureUniqueName":"plain"}])"},
+            {"ChallengeData.json", R"([{"ID":)"}, {"T4Retain.json", "\xff{"}, {"LevelAdData.json", "7"}});
+    Refresh(100);
+    ASSERT_TRUE(RunUntilAnswers(1));
+
+    EXPECT_THAT(m_answers, ElementsAre(true));
+    EXPECT_THAT(LevelManager::S().AllLevelInfos(), ElementsAre(plain, program, Picture("new")));
+    EXPECT_EQ(program->configData.Weight(), 44);
+    EXPECT_EQ(program->excelOrder, 2);
+    EXPECT_EQ(LevelManager::S().GetLevelInfoByConfigID(2), nullptr);
+    EXPECT_EQ(LevelManager::S().GetGetChallengeNewLevelInfoIndex(1003), 2);
+    EXPECT_THAT(Records(2007), ElementsAre(R"({"GetLevelResSuccessed":"1"})"));
+}
+
+TEST_F(CatalogueTest, TheTimeOutOfAnAnsweredRefreshDoesNotFailTheNextOne)
+{
+    Refresh(60);
+    ASSERT_TRUE(RunUntilAnswers(1));
+    RunFor(59 - static_cast<float>(Time::Game()));
+
+    // The next one takes three seconds, since its hash list has to be given up on first.
+    Withdraw("versions.txt");
+    Refresh(60);
+    ASSERT_TRUE(RunUntilAnswers(2));
+    EXPECT_GT(Time::Game(), 61);
+    EXPECT_THAT(m_answers, ElementsAre(true, true));
+}
+
+TEST_F(CatalogueTest, TheTimeOutAnswersOnce)
+{
+    Withdraw("versions.txt");
+    Refresh(1);
+    RunFor(1.1f);
+    EXPECT_THAT(m_answers, ElementsAre(false));
+    ASSERT_TRUE(RunUntil([&] { return !Records(2007).empty(); }));
+    RunFor(1);
+    EXPECT_THAT(m_answers, ElementsAre(false));
+}
+
+TEST_F(CatalogueTest, AskingAgainAtEveryFailureIsPacedAndQuiet)
+{
+    std::filesystem::remove_all(MirrorRoot());
+    const LevelInfoPtr plain = Picture("plain");
+    int rounds = 0;
+    std::function<void(bool)> askAgain = [&](bool) {
+        ++rounds;
+        LevelManager::S().RefreshServerDatas(120, {this, askAgain});
+    };
+    Tick();
+    m_log.clear();
+    askAgain(false);
+    ASSERT_TRUE(RunUntil([&] { return rounds == 6; }, 300));
+
+    EXPECT_GT(Time::Game(), 5 * 3);
+    EXPECT_THAT(m_log, IsEmpty());
+    EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:0"})", R"({"colorData":"level:0"})"));
+    EXPECT_EQ(Picture("plain"), plain);
+}
+
+} // namespace
+} // namespace Palwick

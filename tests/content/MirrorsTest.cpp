@@ -1,0 +1,201 @@
+#include "content/ContentTest.h"
+#include "content/loading/LoadManager.h"
+#include "content/updates/BundleResMgr.h"
+#include "engine/storage/Files.h"
+#include "support/WebServer.h"
+
+namespace Palwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::WebServer;
+
+/// Two real servers, of which the cloud mirror is preferred.
+class MirrorsTest : public Testing::ContentTest {
+protected:
+    void Serve(WebServer::Options cloud = {})
+    {
+        cloud.root = MirrorRoot();
+        m_cloud.emplace(cloud);
+        m_cdn.emplace(WebServer::Options{.root = MirrorRoot()});
+        SetSetting("mirrors.cloud", m_cloud->Url("coloring/PellamorBundle/AssetBundles/"));
+        SetSetting("mirrors.cdn", m_cdn->Url("coloring/PellamorBundle/AssetBundles/"));
+        UpdateMgr::S();
+        Tick();
+    }
+
+    /// What a server answered for a file. It is stopped first, so that its log is whole.
+    static std::vector<int> Statuses(std::optional<WebServer>& server, const std::string& file)
+    {
+        server->Stop();
+        std::vector<int> statuses;
+        for (const WebServer::Request& request : server->Requests())
+            if (request.path.ends_with("/Android/" + file)) statuses.push_back(request.status);
+        return statuses;
+    }
+
+    UpdateMgr::RequestPtr Download(const std::string& name)
+    {
+        const auto request = UpdateMgr::S().UpdateABBundle(name);
+        EXPECT_TRUE(RunUntil([&] { return request->isDone; }, 120));
+        return request;
+    }
+
+    std::optional<WebServer> m_cloud;
+    std::optional<WebServer> m_cdn;
+};
+
+TEST_F(MirrorsTest, AnUnchangedHashListIsNotSentAgainEvenAfterARestart)
+{
+    Serve();
+    LearnVersions();
+    const HashList hashes = UpdateMgr::S().GetABHashInfo();
+    EXPECT_TRUE(hashes.contains("plain_mirror-game"));
+
+    Restart();
+    LearnVersions();
+    EXPECT_EQ(UpdateMgr::S().GetABHashInfo(), hashes);
+
+    Publish("newcomer", {{"a.json", "[]"}});
+    LearnVersions();
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("newcomer"));
+    EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(200, 304, 200));
+    EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:1"})"));
+}
+
+TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
+{
+    Serve({.config = "return 500;"});
+    LearnVersions();
+    EXPECT_FALSE(Mirrors::UsingGCFirst());
+    LearnVersions();
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+
+    EXPECT_EQ(m_versionAnnouncements, 2);
+    EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(500, 500));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), IsEmpty());
+    EXPECT_THAT(Statuses(m_cdn, "versions.txt"), ElementsAre(200, 304));
+}
+
+TEST_F(MirrorsTest, AMissingBundleEndsInAnErrorAfterFourAttempts)
+{
+    Withdraw("plain_mirror-game");
+    Serve();
+    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+    ASSERT_TRUE(RunUntil([&] { return TimesSent(State::Error) > 0; }, 120));
+    RunFor(3);
+
+    EXPECT_THAT(m_loadError, testing::StartsWith("404 "));
+    EXPECT_EQ(TimesSent(State::End), 0);
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(404, 404));
+    EXPECT_THAT(Statuses(m_cdn, "plain_mirror-game"), ElementsAre(404, 404));
+}
+
+TEST_F(MirrorsTest, ACachedPictureOpensWithTheServersGone)
+{
+    Serve();
+    LearnVersions();
+    Download("plain_mirror-game");
+    m_cloud->Stop();
+    m_cdn->Stop();
+
+    Restart();
+    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
+    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+}
+
+TEST_F(MirrorsTest, AnUntrustedMirrorIsRefused)
+{
+    Serve({.usesTls = true});
+    const auto request = Download("plain_mirror-game");
+    EXPECT_THAT(request->errorMsg, HasSubstr("certificate"));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), IsEmpty());
+    EXPECT_THAT(Statuses(m_cdn, "plain_mirror-game"), ElementsAre(200));
+}
+
+TEST_F(MirrorsTest, WhatArrivesCutOffOrCorruptIsNotCached)
+{
+    const std::string whole = Files::Read(MirrorFile("gray_mirror-game")).value();
+    Files::Write(MirrorFile("gray_mirror-game"), whole.substr(0, whole.size() / 2));
+    Serve({.config = "location ~ -game$ { limit_rate 1k; }"});
+    LearnVersions();
+
+    const auto slow = UpdateMgr::S().UpdateABBundle("plain_mirror-game");
+    ASSERT_TRUE(RunUntil([&] { return slow->Progress() > 0; }));
+    m_cloud->Stop();
+    ASSERT_TRUE(RunUntil([&] { return slow->retries.failures > 0; }));
+    EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
+
+    EXPECT_FALSE(Download("gray_mirror-game")->assetBundle);
+    EXPECT_FALSE(BundleResMgr::S().IsBundleCached("gray_mirror-game"));
+}
+
+TEST_F(MirrorsTest, NamesArePercentEncoded)
+{
+    Publish("a b?c#-icon", {{"a.json", "[]"}});
+    Serve();
+    EXPECT_TRUE(Download("a b?c#-icon")->assetBundle);
+}
+
+TEST_F(MirrorsTest, ADownloadIsSharedUntilTheLastCallerLeaves)
+{
+    UpdateMgr& updater = UpdateMgr::S();
+    const auto request = updater.UpdateABBundle("plain_mirror-game");
+    EXPECT_EQ(updater.UpdateABBundle("plain_mirror-game"), request);
+    updater.StopUpdateABBundle("plain_mirror-game");
+    EXPECT_FALSE(request->isDone);
+    updater.StopUpdateABBundle("plain_mirror-game");
+    EXPECT_TRUE(request->isDone);
+
+    // The end of the aborted attempt must not take its successor with it.
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+    EXPECT_THAT(request->errorMsg, HasSubstr("Request aborted"));
+}
+
+TEST_F(MirrorsTest, TheCountryChoosesOnceAndSlowReportsSwitchAtMostOnceAMinute)
+{
+    SetAnswer("getCountryCode", "IN");
+    UpdateMgr& updater = UpdateMgr::S();
+    Tick();
+    const auto isCloudFirstAfter = [&](int slowReports) {
+        for (int i = 0; i < slowReports; ++i)
+            updater.SpeedSlow();
+        return Mirrors::UsingGCFirst();
+    };
+    EXPECT_FALSE(isCloudFirstAfter(1));
+    EXPECT_TRUE(isCloudFirstAfter(1));
+    EXPECT_TRUE(isCloudFirstAfter(2));
+    Mirrors::ChooseAtFirstStart();
+    RunFor(61);
+    EXPECT_TRUE(isCloudFirstAfter(1));
+    EXPECT_FALSE(isCloudFirstAfter(1));
+}
+
+TEST_F(MirrorsTest, AHashListThatWasGivenUpOnIsFetchedWhenTheNetworkChanges)
+{
+    Withdraw("versions.txt");
+    LearnVersions();
+    Files::Write(MirrorFile("versions.txt"), "a,1");
+    RunFor(21);
+    EXPECT_EQ(m_versionAnnouncements, 1);
+
+    Device::S().SetNetworkReachability(Reachability::CarrierData);
+    ASSERT_TRUE(RunUntil([&] { return m_versionAnnouncements == 2; }));
+    EXPECT_EQ(UpdateMgr::S().GetHashInfoOfAssetBundle("a"), "1");
+}
+
+TEST_F(MirrorsTest, FailingThumbnailsAreReportedOnceEver)
+{
+    for (const char* name : {"a-icon", "x-icon-finish", "b-icon", "c-icon"})
+        Download(name);
+    Restart();
+    for (const char* name : {"d-icon", "e-icon", "f-icon"})
+        Download(name);
+    EXPECT_THAT(Records(2026), ElementsAre(R"({"colorData":"a,b,c"})"));
+}
+
+} // namespace
+} // namespace Palwick

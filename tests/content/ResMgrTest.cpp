@@ -1,0 +1,147 @@
+#include "content/art/ResMgr.h"
+
+#include "content/ContentTest.h"
+#include "content/updates/BundleResMgr.h"
+#include "engine/storage/Files.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+namespace {
+
+using testing::ElementsAre;
+
+class ResMgrTest : public Testing::ContentTest {
+protected:
+    ResMgr::TextureCallback Collect()
+    {
+        return {this, [this](Ref<Texture> texture) { m_delivered.push_back(texture); }};
+    }
+
+    Ref<Texture> NextDelivery()
+    {
+        EXPECT_TRUE(RunUntil([&] { return !m_delivered.empty(); }));
+        return std::exchange(m_delivered, {}).at(0);
+    }
+
+    Ref<Texture> Icon(const std::string& name)
+    {
+        ResMgr::S().LoadLevelUIIcon(Picture(name), Collect());
+        return NextDelivery();
+    }
+
+    Ref<Texture> Background(int index)
+    {
+        ResMgr::S().LoadBackground(index, Collect());
+        return NextDelivery();
+    }
+
+    void SaveProgressIcon(const std::string& name)
+    {
+        ResMgr::S().SaveLevelTextureToDevice(Picture(name), std::make_unique<Texture>(Bitmap({3, 3})));
+        Tick();
+    }
+
+    std::vector<Ref<Texture>> m_delivered;
+};
+
+TEST_F(ResMgrTest, TheThumbnailAskedForLongestAgoIsReleasedUnlessItIsPinned)
+{
+    ResMgr::S().AddMustCachedLevelUIIcon("pool_1");
+    std::vector<Ref<Texture>> icons;
+    for (int i = 1; i <= 11; ++i)
+        icons.push_back(Icon(fmt::format("pool_{}", i)));
+    EXPECT_EQ(Icon("pool_2"), icons[1]);
+    for (const char* name : {"plain", "gray", "mosaic", "program"})
+        Icon(name);
+    ResMgr::S().UnloadAllUnCachedIconRes();
+
+    for (size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(bool(icons[i]), i != 2) << i;
+}
+
+TEST_F(ResMgrTest, ACancelDropsOnePendingThumbnailAndNoLaterOne)
+{
+    ResMgr::S().CancelLoadUIIcon(Picture("pool_1"));
+    EXPECT_TRUE(Icon("pool_1"));
+
+    ResMgr::S().LoadLevelUIIcon(Picture("pool_2"), {this, [](Ref<Texture>) { ADD_FAILURE(); }});
+    ResMgr::S().CancelLoadUIIcon(Picture("pool_2"));
+    EXPECT_TRUE(Icon("pool_2"));
+}
+
+TEST_F(ResMgrTest, TheThumbnailFollowsThePicturesProgress)
+{
+    for (const char* name : {"plain", "gray", "mosaic"})
+        SaveProgressIcon(name);
+    Files::Write(ResMgr::GetSaveFilePath("mosaic-icon"), "no image");
+    Restart();
+    Picture("plain")->SaveData().coloredRegions.Add(0);
+    Picture("mosaic")->SaveData().coloredRegions.Add(0);
+
+    EXPECT_EQ(Icon("plain")->Width(), 3);
+    EXPECT_EQ(Icon("gray")->Name(), "gray-icon");
+    EXPECT_EQ(Icon("mosaic")->Name(), "mosaic-icon");
+    Picture("plain")->completed = true;
+    EXPECT_EQ(Icon("plain")->Name(), "plain-icon-finish");
+}
+
+TEST_F(ResMgrTest, DeletingProgressDropsItsThumbnailEvenOutsideTheCache)
+{
+    SaveProgressIcon("plain");
+    ASSERT_TRUE(Files::Exists(Files::DataPath("ZP_ZP_SaveUITextures/plain-icon.png")));
+    ResMgr::S().DeleteLevelSaveTexture(Picture("plain"));
+    EXPECT_FALSE(Files::Exists(ResMgr::GetSaveFilePath("plain-icon")));
+    EXPECT_EQ(Icon("plain")->Name(), "plain-icon");
+}
+
+TEST_F(ResMgrTest, AFullDiskIsToldToThePlayerAndTheThumbnailStaysInMemory)
+{
+    Files::S().faults = [](FileStep, const std::string& path) { return path.find(".png") != path.npos ? ENOSPC : 0; };
+    SaveProgressIcon("plain");
+    EXPECT_TRUE(UIManager::S().GetPopup(eUIPopupClassName::Common));
+    EXPECT_EQ(Icon("plain")->Width(), 3);
+}
+
+TEST_F(ResMgrTest, ABackgroundIsUnloadedOnlyOnceItsSuccessorHasArrived)
+{
+    Files::Write(ShippedFile("background_2"), Testing::ZipOf({{"background_2.png", Png()}}));
+    Publish("background_5", {{"background_5.png", Png()}});
+    Withdraw("background_6");
+
+    const Ref<Texture> shipped = Background(2);
+    EXPECT_FALSE(Background(6));
+    EXPECT_TRUE(shipped);
+    EXPECT_TRUE(Background(5));
+    EXPECT_FALSE(shipped);
+}
+
+TEST_F(ResMgrTest, AnAssetOfAnotherTypeOrNameIsNothingAndNoError)
+{
+    Publish("mixed", {{"table.json", "[]"}, {"image.png", Png()}});
+    std::map<std::string, std::string> answers;
+    for (const std::string name : {"table", "image", "absent"}) {
+        const auto note = [&answers, name](Ref<Texture> texture, const std::string& error) {
+            answers[name] = (texture ? "found" : "nothing") + error;
+        };
+        ResMgr::S().LoadAssetAsync<Texture>("mixed", name, {this, note});
+    }
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    using testing::Pair;
+    EXPECT_THAT(answers, ElementsAre(Pair("absent", "nothing"), Pair("image", "found"), Pair("table", "nothing")));
+    EXPECT_THAT(BundleResMgr::S().AllAssetBundleNames(), ElementsAre("mixed"));
+}
+
+TEST_F(ResMgrTest, ShadedFramesShareOneDrawing)
+{
+    for (const std::string name : {"picture_frame", "picture_frame_-1"})
+        Files::Write(ShippedFile("artres/images/palwick/theme/pictureframe/" + name + ".bundle"),
+            Testing::ZipOf({{name + ".png", Png()}}));
+    EXPECT_EQ(ResMgr::S().GetGameFrame("picture_frame_3")->Name(), "picture_frame");
+    EXPECT_EQ(ResMgr::S().GetGameFrame("picture_frame_-1")->Name(), "picture_frame_-1");
+    EXPECT_FALSE(ResMgr::S().GetGameFrame("picture_frame_99"));
+    EXPECT_TRUE(ResMgr::S().GetStarBoxRewardItemSprite(StarBoxRewardType::Brush));
+    EXPECT_FALSE(ResMgr::S().GetStarBoxRewardItemSprite(StarBoxRewardType::Background));
+}
+
+} // namespace
+} // namespace Palwick
