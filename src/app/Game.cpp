@@ -2,14 +2,16 @@
 
 #include "app/scenes/GameScene.h"
 #include "engine/scene/Scene.h"
-#include "framework/Prelude.h"
+#include "app/scenes/Loading.h"
+#include "engine/ui/Views.h"
 
 namespace Palwick {
 
 void BootGame()
 {
+    Scene::S().Define("loading", [] { Make<Loading>().BuildRoot(); });
     Scene::S().Define("game", &BuildGameScene);
-    Scene::S().Load("game");
+    Scene::S().Load("loading");
 }
 
 } // namespace Palwick

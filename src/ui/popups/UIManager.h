@@ -64,8 +64,17 @@ public:
     /// Dialogs of another kind than pop-ups; this game has none.
     static int GetOpenedDialogCount() { return 0; }
 
+    /// Invites a friend through the system's share sheet.
+    void ShowFBMessageShare(Ref<Node> shareButton = {});
+    /// Enters the game scene again. Only a test layout has a button for it.
+    static void OnClickTestOpenPopButton();
+
 private:
     void OnAttach() override;
+    void OnCreate() override;
+
+    void RestartApp();
+    void OnShareDidFinished(bool succeeded);
 
     Ref<Popup> Create(eUIPopupClassName number);
     Ref<Popup> ShowingPopup(Popup& popup, const Args& inData, Popup::PopupClosed closed, bool overAll);

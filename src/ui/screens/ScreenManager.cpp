@@ -3,11 +3,27 @@
 #include "engine/input/Input.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
-#include "player/ConstData.h"
+#include "framework/util/Utils.h"
+#include "platform/bridge/NimJni.h"
+#include "player/DataManager.h"
+#include "player/analytics/TAData.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/Screen.h"
 
 namespace Palwick {
+
+namespace {
+
+/// Seconds away after which the player is welcomed back, and after which their return counts as a launch.
+constexpr double kLongAbsence = 30;
+constexpr double kLaunchAbsence = 120;
+
+double UnixNow()
+{
+    return Utils::ConvertToUnixTimestamp(Calendar::Now());
+}
+
+} // namespace
 
 void ScreenManager::StartShowScreen()
 {
@@ -86,6 +102,24 @@ std::string ScreenManager::CurrentScreenId() const
 void ScreenManager::OnUpdate()
 {
     if (Input::S().WasBackPressed()) OnBackKey();
+}
+
+void ScreenManager::OnPause(bool isPaused)
+{
+    if (!isPaused)
+        OnComeBack();
+    else if (DataManager::totalWinCount.IsOn())
+        m_fPausedSecs = UnixNow();
+}
+
+void ScreenManager::OnComeBack()
+{
+    const bool wasSentAway = NimJni::IsPausedByApp();
+    NimJni::SetIsPausedByApp(false);
+    if (m_fPausedSecs <= 0) return;
+    const double absence = UnixNow() - m_fPausedSecs;
+    if (absence > kLongAbsence && !wasSentAway && !m_bPauseByFull) ShowPausePopup(ConstData::ePauseType::Pause);
+    if (absence > kLaunchAbsence) TAData::Event::app_launch(false);
 }
 
 void ScreenManager::OnBackKey()

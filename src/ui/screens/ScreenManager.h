@@ -43,14 +43,18 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnPause(bool isPaused) override;
 
     void OnBackKey();
+    void OnComeBack();
     void ShowPausePopup(ConstData::ePauseType type);
 
     std::vector<View> m_listScreenPrefabs;
     std::vector<Ref<Screen>> m_listScreens;
     std::vector<std::string> m_backStack;
     Ref<Screen> m_currentScreen;
+    /// Unix seconds of the last move to the background; 0 until there is one.
+    double m_fPausedSecs = 0;
     /// The pause pop-up is open, and this manager opened it.
     bool m_bPauseByFull = false;
 };
