@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/GameCommands.h"
 #include "drive/Monkey.h"
 #include "drive/Sight.h"
 #include "engine/core/Calendar.h"
@@ -16,6 +17,16 @@ using namespace Engine;
 namespace Drive {
 
 namespace {
+
+void Home(Driver& driver, Arguments&)
+{
+    WaitForHome(driver);
+}
+
+void Popup(Driver& driver, Arguments& arguments)
+{
+    OpenPopup(driver, arguments.Count());
+}
 
 void Wait(Driver& driver, Arguments& arguments)
 {
@@ -101,6 +112,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"home", "", Home, "runs until the library is up and takes input"},
     {"wait", "S", Wait, "runs for S seconds"},
     {"until", "PATH", Until, "runs until the node is visible, for at most 30 seconds"},
     {"until", "PATH S", Until, "the same, for at most S seconds"},
@@ -112,6 +124,7 @@ constexpr Command kCommands[] = {
     {"back", "", Back, "presses the back key"},
     {"background", "S", Background, "pauses for S seconds, and resumes"},
     {"clock", "YYYY-MM-DD HH:MM", Clock, "sets the calendar"},
+    {"popup", "NUMBER", Popup, "opens a pop-up with sample inputs"},
     {"monkey", "N", Monkey, "makes N seeded random moves"},
     {"tree", "", Tree, "prints the visible nodes: path, x, y, width, height, text"},
     {"shot", "FILE", Shot, "writes the screen as a PNG"},
