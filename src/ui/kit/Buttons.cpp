@@ -2,6 +2,7 @@
 
 #include "engine/ui/TouchArea.h"
 #include "ui/kit/PressEffect.h"
+#include "ui/sound/ButtonSound.h"
 
 namespace Palwick {
 
@@ -29,7 +30,7 @@ View Disc(const View& content, float size)
 
 View Tappable(const View& view)
 {
-    return view.With<Button>().With<PressEffect>();
+    return view.With<Button>().With<PressEffect>().With<ButtonSound>();
 }
 
 View PillButton(Color color, const std::vector<View>& content, ButtonSize size)

@@ -1,6 +1,7 @@
 #include "ui/kit/Surfaces.h"
 
 #include "ui/popups/Popup.h"
+#include "ui/widgets/effects/ShadeColor.h"
 
 namespace Palwick {
 
@@ -46,6 +47,11 @@ View Divider()
 View Scrim()
 {
     return Shape(Colors::Scrim).Named("Scrim").Fill().BlocksTouches();
+}
+
+View Gradient(Color top, Color bottom)
+{
+    return Shape(kWhite).Fill().Do([=](Node& node) { node.Add<ShadeColor>().SetColor(top, bottom); });
 }
 
 View PageColumn(const View& view, float top, float bottom)
