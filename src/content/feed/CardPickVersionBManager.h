@@ -21,9 +21,9 @@ public:
     void SetT4Retain(const std::vector<T4RetainInfo>& infos);
     void SetLevelNoPick(const std::vector<int>& ids);
     void SetSpecialLevels(SpecialLevelPrices prices);
-    void SetABTestLevelChoiceInfos(ABTestNames names);
-    void SetLevelABTestRecommendNames(ABTestNames names);
-    void SetLevelChoiceInfos(const std::vector<LevelChoiceDataInfo>& infos);
+    void SetABTestLevelChoiceInfos(const ABTestNames& names);
+    void SetLevelABTestRecommendNames(const ABTestNames& names);
+    void SetLevelChoiceInfos(std::vector<LevelChoiceDataInfo> infos);
     void SetLevelRecommend(std::vector<int> ids);
     void SetLevelAdData(const std::vector<LevelAdDataInfo>& infos);
 
