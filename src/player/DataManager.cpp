@@ -1,6 +1,7 @@
 #include "player/DataManager.h"
 
 #include "content/catalogue/LevelManager.h"
+#include "content/feed/CardPickVersionBManager.h"
 #include "content/tables/FeedTables.h"
 #include "content/tables/ShippedPictures.h"
 #include "engine/core/Time.h"
@@ -170,6 +171,7 @@ void DataManager::DeleteUselessDailyRecord()
     ClearOtherMonthRecords(today.year, today.month);
     EventSystem::S().Send(eUICommonMessage::RefreshCheckInData);
     EventSystem::S().Send(eUICommonMessage::NewDayRefreshChallengeNew);
+    CardPickVersionBManager::S().SetRefreshTimes(1);
     Player::OnNewDay();
     GetTAData().OnNewDay();
 }

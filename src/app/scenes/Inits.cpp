@@ -1,6 +1,7 @@
 #include "app/scenes/Inits.h"
 
 #include "content/catalogue/LevelManager.h"
+#include "content/feed/CardPickVersionBManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/Json.h"
 #include "framework/diagnostics/CalculateFPS.h"
@@ -113,6 +114,7 @@ Routine Inits::EnterGame()
     SetBar(0.8f);
     co_await EndOfFrame();
 
+    CardPickVersionBManager::S().Init();
     DataManager::S().RefreshData();
     GameManager::S().InitGameScene();
     co_await Seconds(0.2f);

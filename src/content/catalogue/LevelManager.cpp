@@ -1,5 +1,6 @@
 #include "content/catalogue/LevelManager.h"
 
+#include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
 #include "content/tables/FeedTables.h"
 #include "content/tables/TableText.h"
@@ -126,6 +127,7 @@ void LevelManager::MergeDownloadedList(LevelType type, const std::string& text)
 
 void LevelManager::PrepareCardFillData()
 {
+    CardPickVersionBManager::S().SetupLibrary(AllLevelInfos(), m_isCardDataPrepared);
     TAData::SetStage(static_cast<int>(AllCompleted().size()));
 }
 

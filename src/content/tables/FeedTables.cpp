@@ -1,5 +1,6 @@
 #include "content/tables/FeedTables.h"
 
+#include "content/feed/CardPickVersionBManager.h"
 #include "content/tables/TableText.h"
 #include "content/tables/TuningTables.h"
 
@@ -17,6 +18,17 @@ void ApplyFeedTable(FeedTable table, std::string_view text)
 {
     const std::optional<Json> rows = ParseTable(AssetNameOf(table), text);
     if (!rows) return;
+    CardPickVersionBManager& feed = CardPickVersionBManager::S();
+    switch (table) {
+    case FeedTable::Ad: return feed.SetLevelAdData(ReadLevelAdData(*rows));
+    case FeedTable::Choice: return feed.SetLevelChoiceInfos(ReadLevelChoiceData(*rows));
+    case FeedTable::ABTestChoice: return feed.SetABTestLevelChoiceInfos(ReadABTestNames(*rows));
+    case FeedTable::T4Retain: return feed.SetT4Retain(ReadT4Retain(*rows));
+    case FeedTable::NoPick: return feed.SetLevelNoPick(ReadConfigIds(*rows));
+    case FeedTable::Recommend: return feed.SetLevelRecommend(ReadConfigIds(*rows));
+    case FeedTable::ABTestRecommend: return feed.SetLevelABTestRecommendNames(ReadABTestNames(*rows));
+    case FeedTable::VideoUnlock: return feed.SetSpecialLevels(ReadSpecialLevels(*rows));
+    }
 }
 
 void ApplyShippedFeedTable(FeedTable table)
