@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its content, and starts it. Any arguments go to the game.
+set -euo pipefail
+root=$(dirname "$(realpath "$0")")
+
+(
+    cd "$root"
+    source scripts/setup.sh
+    install_packages play
+    install_motifs
+    build release pellamor pellamor-drive content
+) >&2
+exec "$root/build/release/pellamor" "$@"
