@@ -4,6 +4,8 @@
 #include "content/popups/LevelResDownload.h"
 #include "engine/ui/Views.h"
 #include "ui/dialogs/CommonPopup.h"
+#include "ui/home/MainScreenNavPopup.h"
+#include "ui/home/TopBarPopup.h"
 
 namespace Palwick {
 
@@ -11,6 +13,8 @@ std::vector<UIManager::PopupInfo> AllPopups()
 {
     using Number = eUIPopupClassName;
     return {
+        {Number::TopBar, Make<TopBarPopup>()},
+        {Number::MainScreenNav, Make<MainScreenNavPopup>()},
         {Number::Common, Make<CommonPopup>()},
         {Number::LevelResDownload, Make<LevelResDownload>()},
         {Number::LevelDownloadRetry, Make<LevelDownloadRetryPopup>()},

@@ -1,13 +1,19 @@
 #include "app/tables/Screens.h"
 
 #include "engine/ui/Views.h"
+#include "ui/home/MainScreen.h"
+#include "ui/library/LibraryScreen.h"
 
 namespace Palwick {
 
 std::vector<View> AllScreens()
 {
     // clang-format off
+    const std::vector<View> homeTabs{
+        Make<LibraryScreen>(),
+    };
     return {
+        Make<MainScreen>(homeTabs),
     };
     // clang-format on
 }

@@ -46,7 +46,6 @@ private:
     Routine TapSteps();
     void OpenLevel();
 
-    Ref<Node> m_picture;
     Ref<Image> m_rawImageIcon;
     Ref<Node> m_goLoadingIndicator;
     Ref<Node> m_goCompletedIndicator;
