@@ -2,6 +2,8 @@
 #include "content/catalogue/LevelManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "framework/events/EventSystem.h"
+#include "player/DataManager.h"
 
 namespace Palwick {
 namespace {
@@ -59,6 +61,53 @@ TEST_F(CatalogueTest, WorksInProgressAreSortedByPlayTimeThenId)
     LevelManager::S().LevelComplete(Picture("gray")->ConfigId());
     EXPECT_THAT(LevelManager::S().GetMyWorksPlayingLevelInfo(),
         ElementsAre(Picture("plain_house"), Picture("challenge_1"), Picture("plain")));
+}
+
+TEST_F(CatalogueTest, TheChallengeRunsThroughItsListFromItsFirstDay)
+{
+    const LevelInfoPtr first = Picture("challenge_1");
+    const auto onDay = [](int offset) {
+        const Date day = DataManager::S().ChallengeNewMinPlayDate().AddDays(offset);
+        return LevelManager::S().GetChallengeNewLevelInfoByDay(day.year, day.month, day.day);
+    };
+    EXPECT_EQ(onDay(-1), nullptr);
+    EXPECT_EQ(onDay(0), first);
+    EXPECT_EQ(onDay(6), Picture("challenge_7"));
+    EXPECT_EQ(onDay(7), nullptr);
+}
+
+TEST_F(CatalogueTest, AnOpenedPictureCountsOnceEverAndOnceADay)
+{
+    LevelManager& catalogue = LevelManager::S();
+    for (const char* name : {"gray", "plain", "gray"})
+        catalogue.AddEnterLibraryLevelIds(Picture(name));
+    catalogue.ResetDailyEnterLibraryLevelIds();
+    catalogue.AddEnterLibraryLevelIds(Picture("plain"));
+    catalogue.AddEnterChallengeLevelIds(Picture("challenge_1"));
+
+    EXPECT_EQ(Preferences::GetString("QV_ENTER_LIBRARY_IDS"), "4,1");
+    EXPECT_EQ(Preferences::GetString("QV_DAILY_ENTER_LIBRARY_IDS"), "1");
+    EXPECT_EQ(Preferences::GetInt("QV_CHALLENGENEW_TODAY_ENTER"), 1);
+}
+
+TEST_F(CatalogueTest, AResetFlagWipesOnlyUnfinishedPictures)
+{
+    AddController();
+    for (const char* name : {"plain", "plain_house"})
+        Picture(name)->SaveData().coloredRegions.Add(0);
+    LevelManager::S().LevelComplete(2);
+    Publish("update_configs", {{"LevelData.json", R"([{"ID":1,"pictureUniqueName":"plain","reset":1},
+        {"ID":2,"pictureUniqueName":"plain_house","reset":1}])"}});
+    Refresh(100);
+    ASSERT_TRUE(RunUntilAnswers(1));
+
+    int announcements = 0;
+    EventSystem::S().Register(eGameMessage::MyWorksScreenRefreshAllData, this, [&] { ++announcements; });
+    LevelManager::S().ResetLevels();
+    LevelManager::S().ResetLevels();
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Picture("plain")->SaveData().coloredRegions.Count(), 0);
+    EXPECT_EQ(Picture("plain_house")->SaveData().coloredRegions.Count(), 1);
 }
 
 TEST_F(CatalogueTest, ARefreshKeepsSurvivorsAndABadTableStopsNothingElse)

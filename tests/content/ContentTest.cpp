@@ -5,6 +5,8 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/storage/Files.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/SaveManager.h"
+#include "play/controller/GameManager.h"
 
 #include <filesystem>
 
@@ -68,6 +70,12 @@ std::vector<std::string> ContentTest::Records(int number) const
     for (const Json::Array& call : Calls("onEvent"))
         if (call.at(0).AsInteger() == number) records.push_back(call.at(2).AsString().value());
     return records;
+}
+
+void ContentTest::AddController()
+{
+    Scene::S().AddRoot("SaveManager").Add<SaveManager>();
+    Scene::S().AddRoot("GameManager").Add<GameManager>();
 }
 
 std::string ContentTest::Png()

@@ -30,6 +30,8 @@ protected:
     std::vector<std::string> Records(int number) const;
     int TimesSent(State state) const { return static_cast<int>(std::ranges::count(m_states, state)); }
 
+    /// The colouring controller, with the save service that it needs.
+    static void AddController();
     static std::string Png();
 
     int m_versionAnnouncements = 0;

@@ -83,8 +83,9 @@ TEST_F(DownloadPopupTest, AFakeLoadClosesByItself)
     EXPECT_FALSE(m_popup);
 }
 
-TEST_F(DownloadPopupTest, AnErrorIsShownForTwoSecondsAndReportedOnce)
+TEST_F(DownloadPopupTest, AnErrorIsShownForTwoSecondsAndThenAnotherTryIsOffered)
 {
+    AddController();
     Device::S().SetNetworkReachability(Reachability::NotReachable);
     Send({State::FakeLoad});
     Send({State::Error, "pool_1", "0 offline"});
@@ -94,6 +95,11 @@ TEST_F(DownloadPopupTest, AnErrorIsShownForTwoSecondsAndReportedOnce)
     RunFor(0.7f);
     EXPECT_FALSE(m_popup);
     EXPECT_THAT(Records(2001), ElementsAre(R"({"LevelMessage":"pool_1:0 offline"})"));
+
+    RunFor(1.5f);
+    ASSERT_TRUE(Shown("ButtonRetry"));
+    Testing::Tap(*Shown("ButtonRetry"));
+    EXPECT_TRUE(RunUntil([] { return Picture("pool_1")->FileData() != nullptr; }));
 }
 
 } // namespace

@@ -65,7 +65,8 @@ const Bag::Items& Bag::GetAllBagBackgrounds()
 Bag::Items Bag::GetAllBagFrameSort()
 {
     Items frames = InDisplayOrder(GetAllBagFrames(), Type::Frame);
-    std::ranges::stable_partition(frames, [](const BagItem* frame) { return frame->index == BagItem::kDefaultFrame; });
+    std::stable_partition(
+        frames.begin(), frames.end(), [](const BagItem* frame) { return frame->index == BagItem::kDefaultFrame; });
     return frames;
 }
 
