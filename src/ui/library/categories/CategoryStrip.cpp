@@ -16,7 +16,7 @@ namespace {
 
 constexpr Color kPinnedColor = Color::Hex(0xeaecf0);
 /// Puts the first tab's marker in line with the pictures.
-constexpr float kSideMargin = 34;
+constexpr float kSideMargin = 32;
 constexpr float kScrollSeconds = 0.1f;
 
 } // namespace
@@ -26,7 +26,7 @@ View CategoryStrip::Layout()
     // clang-format off
     return Box(
         PageColumn(Box(
-            Scroller(Axis::Horizontal, Row(Space::Small, std::vector<View>()).Padding({kSideMargin, 0}))
+            Scroller(Axis::Horizontal, Row(Space::Tight).Padding({kSideMargin, 0}))
                 .As("ScrollRectCategory", m_scroll).Fill(),
             Make<CategoryListItemHead>(kSideMargin).Bind(m_head))))
         .Fill().Backed(Colors::Page).Bind(m_background).BlocksTouches();
