@@ -135,7 +135,7 @@ Levels BatchMaker::GetFreshLevels(Levels pool, int count, PickSource source)
 
     Levels batch;
     for (const Pick& pick : picks) {
-        // Without a reference picture no rule leads the batch, so a filler's mark is of use to testers alone.
+        // Without a reference picture, one that only makes up the numbers keeps its old marks, except for testers.
         if (reference || m_feed.log || pick.rule != PickRule::AnyStyle) Mark(pick, source);
         batch.push_back(pick.level);
     }

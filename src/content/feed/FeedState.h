@@ -26,6 +26,9 @@ struct FeedTuning {
 
 /// All that the feed knows. `CardPickVersionBManager` owns it.
 struct FeedState {
+    FeedState() = default;
+    FeedState(const FeedState&) = delete;
+
     /// Takes in the catalogue, notes each picture's retention, and fills the pool.
     void SetUp(const Levels& catalogue);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
+#include "framework/config/RynGameConfig.h"
 #include "framework/events/EventSystem.h"
 #include "support/PluginTest.h"
 
@@ -38,6 +39,12 @@ Ids Part(const Ids& ids, size_t first, size_t count)
 class Feed : public PluginTest {
 protected:
     Feed() { m_settings.Set("country", "DE"); }
+
+    void OnLaunched() override
+    {
+        PluginTest::OnLaunched();
+        Scene::S().AddRoot("Global").Add<RynGameConfig>();
+    }
 
     static CardPickVersionBManager& TheFeed() { return CardPickVersionBManager::S(); }
     static Ids AllTab() { return IdsOf(TheFeed().GetFillLevelInfos()); }
