@@ -18,9 +18,7 @@ void ShadeColor::Modify(Mesh& mesh)
     const float height = highest.position.y - lowest.position.y;
     for (Vertex& vertex : mesh.vertices) {
         const float share = height > 0 ? (vertex.position.y - lowest.position.y) / height : 0;
-        const Color blend = Lerp(m_buttomColor, m_topColor, Clamp01(share + m_colorScale));
-        // A vertex's own alpha is what makes a rounded edge smooth.
-        vertex.color = blend.WithAlpha(blend.a * Color::From(vertex.color).a).To32();
+        vertex.color = Lerp(m_buttomColor, m_topColor, Clamp01(share + m_colorScale)).To32();
     }
 }
 
