@@ -109,7 +109,12 @@ TEST_F(SaveManagerTest, AFullOrReadOnlyDiskKeepsTheOldFileAndTellsThePlayer)
 }
 
 struct Faulty : Component {
-    void OnUpdate() override { throw Error("InvalidOperation", "broken"); }
+    void OnUpdate() override
+    {
+        if (++frames <= 2) throw Error("InvalidOperation", "broken");
+    }
+
+    int frames = 0;
 };
 
 TEST_F(SaveManagerTest, AnUncaughtExceptionIsReportedOnceAndEndsTheGameWithItsDataSaved)
@@ -117,7 +122,7 @@ TEST_F(SaveManagerTest, AnUncaughtExceptionIsReportedOnceAndEndsTheGameWithItsDa
     Diary::S().text = "last words";
     Scene::S().AddRoot("Faulty").Add<Faulty>();
     ASSERT_TRUE(RunUntil([] { return App().IsQuitRequested(); }, 1));
-    EXPECT_GT(TakeExceptions().size(), 1);
+    EXPECT_EQ(TakeExceptions().size(), 2);
     EXPECT_THAT(CallTexts("onEvent"), testing::ElementsAre(testing::HasSubstr("Faulty::OnUpdate")));
 
     Restart();
