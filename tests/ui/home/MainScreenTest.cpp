@@ -55,7 +55,7 @@ protected:
     }
 
     static bool IsTopBarUp() { return Sees("TopBarPopup/Content"); }
-    static void Send(eUICommonMessage message, const Args& payload) { EventSystem::S().Send(message, payload); }
+    static void Send(eUICommonMessage message, const Engine::Args& payload) { EventSystem::S().Send(message, payload); }
 
     std::vector<std::string> m_notes;
 };

@@ -6,6 +6,7 @@
 #include "content/updates/UpdateMgr.h"
 #include "drive/Sight.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/events/EventSystem.h"
@@ -52,7 +53,7 @@ protected:
         return cell;
     }
 
-    static Ref<Texture> Thumbnail(const LevelListItem& cell)
+    static Engine::Ref<Texture> Thumbnail(const LevelListItem& cell)
     {
         const Node& icon = *cell.GetNode().FindChild("RawImageIcon");
         return icon.IsActive() ? icon.Get<Image>().GetTexture() : nullptr;
