@@ -42,8 +42,6 @@ void MainScreenNavPopup::OnCreate()
     RefreshBonusHint();
 }
 
-void MainScreenNavPopup::OnShowing(const Args&) {}
-
 Ref<Node> MainScreenNavPopup::GetItemButton(std::string_view name) const
 {
     const MainScreenNavButton* button = FindButton(name);

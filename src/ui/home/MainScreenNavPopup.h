@@ -17,7 +17,6 @@ public:
 private:
     View Layout() override;
     void OnCreate() override;
-    void OnShowing(const Args& inData) override;
 
     void OnChangePage(const Args& payload);
     void RefreshChallengeHint();

@@ -5,6 +5,7 @@
 #include "ui/library/categories/CategoryRules.h"
 #include "ui/library/cell/LevelMarks.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ std::vector<LevelInfoPtr> PicturesOfCategories(const std::vector<int>& values)
     std::vector<LevelInfoPtr> levels;
     for (const int value : values) {
         Json entry = Json::MakeObject();
-        entry.Set("showCategory", value);
+        entry.Set("showCategory", fmt::format("{:b}", value));
         levels.push_back(std::make_shared<LevelInfo>());
         levels.back()->configData.SetConfigData(entry);
     }

@@ -35,9 +35,10 @@ View LevelListItem::Layout()
         .Height(kTouchSize).DockBottom().Backed(Colors::Faint.WithAlpha(0.8f));
 
     // The waiting sign holds still: without a network it may stay for good, and a still list draws no frames.
-    return Card(Box(
-        Icon("image", IconSize::Large, Colors::Track).As("LoadingIndicator", m_goLoadingIndicator).Hidden(),
-        Picture().Rounded(Corner::Card).As("RawImageIcon", m_rawImageIcon).Fill().Hidden(),
+    // The thumbnail takes the blank card's place instead of covering it, so a scroll fills each pixel once.
+    return Box(
+        Card(Box(Icon("image", IconSize::Large, Colors::Track))).As("LoadingIndicator", m_goLoadingIndicator).Fill().Hidden(),
+        Picture().Rounded(Corner::Card).Shadowed(kSoftShadow).As("RawImageIcon", m_rawImageIcon).Fill().Hidden(),
         Picture().With<ShadeColor>().As("ImageFrame", m_imageFrame).Fill().Hidden(),
         Mark(IconBadge("check", Colors::Green), Anchor::BottomRight).As("CompletedIndicator", m_goCompletedIndicator),
         Mark(IconBadge("palette", Colors::Accent), Anchor::BottomRight).As("PlayedIndicator", m_goPlayedIndicator),
@@ -45,7 +46,7 @@ View LevelListItem::Layout()
         Mark(IconBadge("lock", Colors::Gold), Anchor::TopRight).As("SpecialLocked", m_goSpecialLocked),
         Mark(IconBadge("lock_open", Colors::Gold), Anchor::TopRight).As("SpecialUnlocked", m_goSpecialUnlocked),
         NimJni::IsTestOn("test") ? std::vector{debugText} : std::vector<View>(),
-        Shape(Colors::Ink, Corner::Card).As("ImageSelect", m_imageSelect).Fill().Hidden()))
+        Shape(Colors::Ink, Corner::Card).As("ImageSelect", m_imageSelect).Fill().Hidden())
         .Size(kSize).OnClick(this, &LevelListItem::OnClickButtonMain);
     // clang-format on
 }
