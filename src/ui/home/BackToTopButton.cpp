@@ -15,11 +15,12 @@ constexpr float kSlideSeconds = 0.2f;
 
 View BackToTopButton::Layout()
 {
+    const View button = RoundButton(Icon("arrow_upward", IconSize::Medium, Colors::Card)).Tint(Colors::Accent);
+    const float inset = Space::Huge + kTouchSize / 2;
     // The button dips under a finger by its own scale, so it is this outer node that comes and goes.
-    return Box(IconButton("arrow_upward", Colors::Accent).Named("ShowButton").OnClick(this, [this] { SlideUp(); }))
+    return Box(button.Named("ShowButton").OnClick(this, [this] { SlideUp(); }))
         .Size(kTouchSize)
-        .Pin(Anchor::BottomRight, {Space::Huge, Space::Large})
-        .Pivot(Anchor::Center)
+        .At(Anchor::BottomRight, {-inset, inset})
         .Scaled(0)
         .Hidden();
 }

@@ -12,7 +12,7 @@ constexpr Color kRestingColor = Color::Hex(0x000000, 0.4f);
 
 constexpr float kMarkerHeight = 56;
 /// On each side of the caption. "All" is a short word, and gets a pill as wide as the others'.
-constexpr float kInset = 20;
+constexpr float kInset = 18;
 constexpr float kAllInset = 35;
 /// A marker reaches into the room that the smaller captions of its neighbours leave.
 constexpr float kMarkerReach = 8;
