@@ -4,6 +4,7 @@
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
 #include "framework/util/Utils.h"
+#include "platform/ads/ADMgr.h"
 #include "platform/bridge/NimJni.h"
 #include "player/DataManager.h"
 #include "player/analytics/TAData.h"
@@ -118,7 +119,8 @@ void ScreenManager::OnComeBack()
     NimJni::SetIsPausedByApp(false);
     if (m_fPausedSecs <= 0) return;
     const double absence = UnixNow() - m_fPausedSecs;
-    if (absence > kLongAbsence && !wasSentAway && !m_bPauseByFull) ShowPausePopup(ConstData::ePauseType::Pause);
+    const bool isOccupied = m_bPauseByFull || ADMgr::S().GetAdIsPresenting();
+    if (absence > kLongAbsence && !wasSentAway && !isOccupied) ShowPausePopup(ConstData::ePauseType::Pause);
     if (absence > kLaunchAbsence) TAData::Event::app_launch(false);
 }
 
