@@ -39,7 +39,8 @@ protected:
         Source("icons.json", R"({"icons": {"dot": {"body": "<circle cx='64' cy='64' r='32' fill='#ff8000'/>"}}})");
         Source("test-pictures/two.svg", Stripes(2));
         Source("test-pictures/three.svg", Stripes(3));
-        Source("test-pictures/pictures.txt", "near = 1 two 1 5 10 shipped\nfar = 2 three 4 6 1024 program\nday = 1001 two 1 5 1 challenge");
+        Source("test-pictures/pictures.txt",
+            "near = 1 two 1 5 10 shipped\nfar = 2 three 4 6 1024 program\nday = 1001 two 1 5 1 challenge");
     }
 
     void Source(const std::string& name, std::string_view text) { WriteFile(m_assets / name, text); }
@@ -84,8 +85,9 @@ TEST_F(ContentBuilding, ListsThePicturesAndPutsEachBundleWhereItBelongs)
     Source("test-pictures/tables/Replaced.json", "[3]");
     Build();
 
-    EXPECT_THAT(Files("out/shipped"), ElementsAre(Key("art/frames/gold.bundle"), Key("near-game"), Key("near-icon"),
-        Key("near-icon-finish"), Key("resources"), Key("update_configs")));
+    EXPECT_THAT(Files("out/shipped"),
+        ElementsAre(Key("art/frames/gold.bundle"), Key("near-game"), Key("near-icon"), Key("near-icon-finish"),
+            Key("resources"), Key("update_configs")));
     FileSet mirror = Mirror();
     EXPECT_EQ(mirror.size(), 12u);
     for (const auto& [bundle, hash] : Hashes()) {
@@ -132,7 +134,8 @@ TEST_F(ContentBuilding, IsDeterministicAndRedoesOnlyWhatChanged)
 TEST_F(ContentBuilding, RendersArtWithStraightAlphaAndTurnsLanguagesIntoTables)
 {
     Source("bundles/shipped/resources/motifs.txt", "# icons\nbig = dot\nsmall = dot 32");
-    Source("bundles/shipped/resources/cards/card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+    Source(
+        "bundles/shipped/resources/cards/card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
         <use href="motif:dot" x="32" width="32" height="32" opacity="0.5"/></svg>)");
     Source("languages/English.txt", "# tabs\nAnimal = Animals\r\nSum = 1 + 1 = 2\\n\"so\"\n");
     Source("languages/Chinese (Traditional).txt", "Animal = 動物");
@@ -149,7 +152,8 @@ TEST_F(ContentBuilding, RendersArtWithStraightAlphaAndTurnsLanguagesIntoTables)
     EXPECT_NEAR(faded.a, 128, 1);
 
     EXPECT_EQ(resources.at("Terms_English.json"), R"({"Animal":"Animals","Sum":"1 + 1 = 2\n\"so\""})");
-    EXPECT_EQ(Shipped("update_configs").at("Language.json"), R"json([{"Key":"Animal","Chinese (Traditional)":"動物","English":"Animals"}])json");
+    EXPECT_EQ(Shipped("update_configs").at("Language.json"),
+        R"json([{"Key":"Animal","Chinese (Traditional)":"動物","English":"Animals"}])json");
 }
 
 TEST_F(ContentBuilding, ABadSourceIsNamedAndLeavesTheLastBuildAlone)
@@ -202,7 +206,7 @@ TEST(Sounds, EffectsEndInSilenceAndTheMusicLoopsWithNoSeam)
     std::vector<int16_t> music = samplesOf("BGM.wav");
     ASSERT_GE(music.size(), 60u * 44'100);
     constexpr int kSeam = 44'100;
-    std::ranges::rotate(music, music.end() - kSeam);
+    std::rotate(music.begin(), music.end() - kSeam, music.end());
     const auto sharpestBend = [&](int from, int to) {
         int sharpest = 0;
         for (int index = from; index < to; ++index)
