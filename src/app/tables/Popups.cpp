@@ -3,6 +3,8 @@
 #include "content/popups/LevelDownloadRetryPopup.h"
 #include "content/popups/LevelResDownload.h"
 #include "engine/ui/Views.h"
+#include "platform/ads/popups/ADBreakPopup.h"
+#include "rewards/tokens/FlyPopup.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/home/MainScreenNavPopup.h"
 #include "ui/home/TopBarPopup.h"
@@ -16,6 +18,10 @@ std::vector<UIManager::PopupInfo> AllPopups()
         {Number::TopBar, Make<TopBarPopup>()},
         {Number::MainScreenNav, Make<MainScreenNavPopup>()},
         {Number::Common, Make<CommonPopup>()},
+        {Number::ADBreak, Make<ADBreakPopup>()},
+        {Number::TokensFlyAnimation, Make<TokensFlyPopup>()},
+        {Number::HintsFlyAnimation, Make<HintsFlyPopup>()},
+        {Number::BrushFlyAnimation, Make<BrushFlyPopup>()},
         {Number::LevelResDownload, Make<LevelResDownload>()},
         {Number::LevelDownloadRetry, Make<LevelDownloadRetryPopup>()},
     };

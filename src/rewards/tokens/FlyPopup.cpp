@@ -100,7 +100,7 @@ Tween FlyPopup::Fly(Node& token)
     const Vec2 growth = m_flight.endSize == Vec2() ? Vec2() : m_flight.endSize - size;
     const auto pose = [&token, from, way, size, growth](float share) {
         token.SetWorldPosition(from + way * share);
-        token.SetScale((size + growth * share) / size);
+        token.SetScale({1 + growth.x * share / size.x, 1 + growth.y * share / size.y});
     };
     return Tweens::Value(token, 0, 1, kFlyTime, pose).With(Ease::InBack);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/TouchArea.h"
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
+#include "rewards/tokens/TokenFlight.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
 
@@ -51,9 +52,11 @@ void TopCoinItem::PlayFlyCoinAnimation(int count)
 {
     ForceRefreshCoinToNumber(std::max(DataManager::S().CoinNum() - count, 0));
     ResolveLayout(GetNode());
-    const Delegate<void(float)> arrived(this, &TopCoinItem::CountUpToBalance);
-    UIManager::S().ShowAutoClosePop(eUIPopupClassName::TokensFlyAnimation,
-        {count, Ref<Texture>(), Vec2(), m_imageCoin->WorldPosition(), m_imageCoin->Size(), Action(), arrived});
+    const TokenFlight flight{.amount = count,
+        .target = m_imageCoin->WorldPosition(),
+        .endSize = m_imageCoin->Size(),
+        .arrived = {this, &TopCoinItem::CountUpToBalance}};
+    flight.Play();
 }
 
 void TopCoinItem::CountUpToBalance(float seconds)
