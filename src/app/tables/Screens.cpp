@@ -1,6 +1,7 @@
 #include "app/tables/Screens.h"
 
 #include "engine/ui/Views.h"
+#include "play/screen/GameScreen.h"
 #include "ui/home/MainScreen.h"
 #include "ui/library/LibraryScreen.h"
 
@@ -14,6 +15,7 @@ std::vector<View> AllScreens()
     };
     return {
         Make<MainScreen>(homeTabs),
+        Make<GameScreen>(),
     };
     // clang-format on
 }

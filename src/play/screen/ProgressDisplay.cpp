@@ -1,0 +1,92 @@
+#include "play/screen/ProgressDisplay.h"
+
+#include "content/level/LevelInfo.h"
+#include "engine/anim/Tweens.h"
+#include "player/DataManager.h"
+#include "ui/kit/Kit.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+namespace {
+
+/// A setting. It is stored the other way round: 0 shows the bar.
+constexpr StoredInt kShowProgress{"QV_SHOW_PROGRESS", 1, Storage::Direct};
+
+constexpr float kPercentWidth = 56;
+constexpr float kPillHeight = 44;
+constexpr float kFirstCrownDelay = 1;
+constexpr float kChallengeFadeTime = 0.35f;
+
+// A challenge day's states, which are also the numbers of their crowns.
+constexpr int kUnopened = 0;
+constexpr int kOpened = 1;
+constexpr int kThirdDone = 2;
+
+/// The state that the day had before.
+int AdvanceChallenge(const LevelInfo& picture, int state)
+{
+    DataManager& data = DataManager::S();
+    const int before = data.GetChallengeNewDayState(picture.ConfigId());
+    data.SetChallengeNewState(picture.ConfigId(), state);
+    return before;
+}
+
+} // namespace
+
+int PercentColored(LevelInfo& picture)
+{
+    return PercentColored(picture.SaveData().coloredRegions.Count(), picture.AllRegionCount());
+}
+
+View ProgressDisplay::Layout()
+{
+    // clang-format off
+    return Box(
+        Row(Space::Small,
+            ProgressBar().As("SliderProgress", m_sliderProgress).Grow(),
+            RightAligned(Caption("")).As("TextProgress", m_textProgress).Width(kPercentWidth))
+        .Padding({Space::Medium, 0}).Backed(Colors::Card, Corner::Round).Bind(m_progress).Fill(),
+        Box().Alpha().Bind(m_challenge).Fill())
+    .Height(kPillHeight);
+    // clang-format on
+}
+
+void ProgressDisplay::Reset(const LevelInfoPtr& picture)
+{
+    const bool isChallenge = picture && picture->configData.IsChallengeLevel();
+    ShowPercent(picture ? PercentColored(*picture) : 0);
+    m_progress->SetActive(kShowProgress.Get() == 0 && !isChallenge);
+    m_challenge->SetActive(isChallenge);
+}
+
+void ProgressDisplay::ShowPercent(int percent)
+{
+    m_sliderProgress->SetValue(ProgressBarValue(percent));
+    m_textProgress->SetText(fmt::format("{}%", percent));
+}
+
+void ProgressDisplay::OnChallengeEntered(const LevelInfoPtr& picture)
+{
+    DataManager::S().AddChallengeLoaded(picture->ConfigId());
+    const bool isFirstVisit = AdvanceChallenge(*picture, kOpened) == kUnopened;
+    m_challenge->SetAlpha(isFirstVisit ? 0 : 1);
+    if (isFirstVisit) StartRoutine(DelayOpenChallengeNewGetCrown());
+}
+
+Routine ProgressDisplay::DelayOpenChallengeNewGetCrown()
+{
+    co_await Seconds(kFirstCrownDelay);
+    const auto showBar = [this](bool, const Args&) { Tweens::Fade(*m_challenge, 1, kChallengeFadeTime); };
+    UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {kOpened}, {this, showBar});
+}
+
+void ProgressDisplay::OnRegionColored(const LevelInfoPtr& picture)
+{
+    ShowPercent(PercentColored(*picture));
+    if (!picture->configData.IsChallengeLevel()) return;
+    if (picture->CompletedColorCount() < picture->AllColorCount() / 3) return;
+    if (AdvanceChallenge(*picture, kThirdDone) == kOpened)
+        UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {kThirdDone});
+}
+
+} // namespace Palwick
