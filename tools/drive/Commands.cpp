@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "drive/Monkey.h"
+#include "drive/Paint.h"
 #include "drive/Sight.h"
 #include "engine/core/Calendar.h"
 #include "engine/render/Renderer.h"
@@ -88,6 +89,12 @@ void Clock(Driver& /*driver*/, Arguments& arguments)
     Calendar::S().Set(*time);
 }
 
+void Paint(Driver& driver, Arguments& arguments)
+{
+    const bool isAll = Arguments(arguments).Word() == "all";
+    PaintRegions(driver, isAll ? std::nullopt : std::optional(arguments.Count()));
+}
+
 void Monkey(Driver& driver, Arguments& arguments)
 {
     PlayAtRandom(driver, arguments.Count());
@@ -124,6 +131,7 @@ constexpr Command kCommands[] = {
     {"back", "", Back, "presses the back key"},
     {"background", "S", Background, "pauses for S seconds, and resumes"},
     {"clock", "YYYY-MM-DD HH:MM", Clock, "sets the calendar"},
+    {"paint", "N", Paint, "fills N regions, or with \"all\" the rest, by tapping swatches and numbers"},
     {"popup", "NUMBER", Popup, "opens a pop-up with sample inputs"},
     {"monkey", "N", Monkey, "makes N seeded random moves"},
     {"tree", "", Tree, "prints the visible nodes: path, x, y, width, height, text"},

@@ -5,6 +5,7 @@
 #include "content/popups/LevelResDownload.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
+#include "platform/ads/ADMgr.h"
 #include "play/controller/GameManager.h"
 #include "ui/popups/UIManager.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 /// Lets the pop-up's bar run to its end.
 constexpr float kCloseDelay = 0.5f;
+constexpr int kEnteringPlacement = 4;
 
 bool IsCovering(const std::string& uniqueName)
 {
@@ -41,6 +43,7 @@ void DownloadCover::OnLevelDownloading(const Args& message)
 
 Routine DownloadCover::CloseSoon()
 {
+    if (!GameManager::S().isEnterLevelPlayUnlockVideo) ADMgr::S().ShowInterstitialAD(kEnteringPlacement);
     co_await Seconds(kCloseDelay);
     UIManager::S().ClosePopup(eUIPopupClassName::LevelResDownload, false);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Group.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
+#include "platform/ads/ADMgr.h"
 #include "play/palette/ColorList.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/DownloadCover.h"
@@ -26,6 +27,7 @@ namespace Palwick {
 namespace {
 
 constexpr int kNoColor = -1;
+constexpr int kBannerPlacement = 1;
 /// Beyond this the way back to the whole picture is offered.
 constexpr float kResetZoomFrom = 1.5f;
 
@@ -58,6 +60,11 @@ void GameScreen::Initialize()
 void GameScreen::OnShowing(const std::string& /*from*/)
 {
     Input::S().SetMultiTouch(true);
+    ADMgr& ads = ADMgr::S();
+    if (ads.AskForABanner(kBannerPlacement, false))
+        ads.ShowBanner(kBannerPlacement);
+    else
+        ads.HideBanner();
 }
 
 void GameScreen::OnHiding()

@@ -7,6 +7,7 @@
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
 #include "framework/storage/SaveManager.h"
+#include "platform/ads/ADMgr.h"
 #include "play/capture/ScreenshotManager.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/GameScreen.h"
@@ -31,6 +32,9 @@ constexpr float kWinBackgroundFadeTime = 1.5f;
 constexpr float kResultScale = 0.8f;
 
 constexpr float kThumbnailDelay = 0.5f;
+/// A shorter visit than this, in seconds, ends without an interstitial.
+constexpr double kLongVisit = 11;
+constexpr int kLeavingPlacement = 8;
 
 } // namespace
 
@@ -123,6 +127,8 @@ void GameScreen::Leave()
     m_pictureArea->Clear();
     if (ActivePicture()) TAData::Event::level_end(ActivePicture()->SaveData().useBrushCount);
     GameManager::S().BackToMainScreen(false);
+    if (m_dateTimeStart && Calendar::UnixNow() - *m_dateTimeStart >= kLongVisit)
+        ADMgr::S().ShowInterstitialAD(kLeavingPlacement);
 }
 
 } // namespace Palwick

@@ -8,6 +8,7 @@
 #include "framework/diagnostics/CalculateFPS.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
+#include "platform/ads/ADMgr.h"
 #include "play/controller/GameManager.h"
 #include "play/effects/FireworksPlayer.h"
 #include "play/screen/ResultPicture.h"
@@ -26,6 +27,7 @@ constexpr float kSkipPopTime = 0.3f;
 constexpr float kSkipWidth = 240;
 constexpr float kSkipY = 116;
 constexpr float kNoticeY = LevelCompleteUIB::kBarHeight + 96;
+constexpr int kContinuePlacement = 6;
 
 using ReplayButton = ResultBar::ReplayButton;
 
@@ -191,6 +193,7 @@ void LevelCompleteUIB::OnClickShare()
 void LevelCompleteUIB::OnClickContinue()
 {
     const LevelInfoPtr picture = GameManager::S().ActiveLevelInfo();
+    ADMgr::S().ShowInterstitialAD(kContinuePlacement);
     BackToMainScreen();
     Player::LevelEnd(picture);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace Drive {
+
+class Driver;
+
+/// Fills that many regions of the open picture, or all that are left, by tapping swatches and numbers. It returns with
+/// the last fill, before anything that follows from it.
+void PaintRegions(Driver& driver, std::optional<int> count);
+
+} // namespace Drive
