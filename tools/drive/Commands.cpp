@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/GameCommands.h"
 #include "drive/Monkey.h"
+#include "drive/OpenPicture.h"
 #include "drive/Paint.h"
 #include "drive/Sight.h"
 #include "engine/core/Calendar.h"
@@ -89,6 +90,11 @@ void Clock(Driver& /*driver*/, Arguments& arguments)
     Calendar::S().Set(*time);
 }
 
+void Open(Driver& driver, Arguments& arguments)
+{
+    OpenPicture(driver, arguments.Word());
+}
+
 void Paint(Driver& driver, Arguments& arguments)
 {
     const bool isAll = Arguments(arguments).Word() == "all";
@@ -133,6 +139,7 @@ constexpr Command kCommands[] = {
     {"clock", "YYYY-MM-DD HH:MM", Clock, "sets the calendar"},
     {"paint", "N", Paint, "fills N regions, or with \"all\" the rest, by tapping swatches and numbers"},
     {"popup", "NUMBER", Popup, "opens a pop-up with sample inputs"},
+    {"open", "NAME", Open, "selects a picture, and runs until it can be coloured"},
     {"monkey", "N", Monkey, "makes N seeded random moves"},
     {"tree", "", Tree, "prints the visible nodes: path, x, y, width, height, text"},
     {"shot", "FILE", Shot, "writes the screen as a PNG"},

@@ -13,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
 #include "player/analytics/StatisticsManager.h"
+#include "ui/home/MainScreen.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -29,6 +30,14 @@ void NoteEntrance(std::string type, bool hasCategory)
     Player& player = DataManager::S().GetPlayer();
     player.level_entrance_type = std::move(type);
     if (!hasCategory) player.level_entrance_category.clear();
+}
+
+void NoteChallengeDate(const LevelInfo& picture)
+{
+    DataManager& data = DataManager::S();
+    const MainScreen* home = MainScreen::Current();
+    if (home && home->GetCurrentSubScreenName() != kChallengeTabId) data.lastWinChallengeDate.clear();
+    if (picture.configData.IsChallengeLevel()) data.SaveLevelChallengeDate(picture.ConfigId());
 }
 
 void Share(std::unique_ptr<Texture> image)
@@ -86,6 +95,7 @@ void GameManager::StartLevel(LevelInfoPtr levelInfo)
 {
     Player::LevelBegin(levelInfo);
     CancelPendingLoad();
+    NoteChallengeDate(*levelInfo);
     m_activeLevelInfo = levelInfo;
 
     EventSystem& events = EventSystem::S();
@@ -127,10 +137,13 @@ void GameManager::CancelPendingLoad()
     m_isLevelLoading = false;
 }
 
-void GameManager::BackToMainScreen(bool /*finished*/)
+void GameManager::BackToMainScreen(bool finished)
 {
     LoadManager::S().UnloadAllLoadedLevels();
+    const bool wasChallenge = m_activeLevelInfo && m_activeLevelInfo->configData.IsChallengeLevel();
     ScreenManager::S().Back();
+    MainScreen* home = MainScreen::Current();
+    if (finished && m_isFromMyWorkSubScreen && home) home->ShowSubScreen(wasChallenge ? kChallengeTabId : kLibraryTabId);
 }
 
 void GameManager::OnSwitchingScreens(const std::string& from, const std::string& /*to*/)

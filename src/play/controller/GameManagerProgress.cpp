@@ -13,6 +13,7 @@
 #include "framework/time/Timer.h"
 #include "play/capture/ScreenshotManager.h"
 #include "play/controller/GameManager.h"
+#include "ui/loading/LoadingTransition.h"
 
 namespace Palwick {
 
@@ -123,6 +124,7 @@ void GameManager::StoreThumbnail(LevelInfoPtr levelInfo, std::unique_ptr<Texture
 void GameManager::EndThumbnailWait()
 {
     Timer::Stop(m_thumbnailWatchdog);
+    if (LoadingTransition* overlay = LoadingTransition::Find()) overlay->ShowLoading(false);
 }
 
 } // namespace Palwick

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLowMemoryGigabytes = 2;
 
 /// A texel covers a picture pixel.
-constexpr int kSquareSide = 16;
+constexpr int kSquareSide = 12;
 constexpr int kPatternSide = 2 * kSquareSide;
 
 Bitmap Chequers(uint32_t light, uint32_t dark)
@@ -27,7 +27,7 @@ Bitmap Chequers(uint32_t light, uint32_t dark)
 
 // The second pattern has a hue, or it would be lost among the greys around it.
 PictureLook::PictureLook()
-    : m_regionBackground(Chequers(0xdedde3, 0xb9b7c2)), m_grayRegionBackground(Chequers(0xd9c8f2, 0xb29bdc))
+    : m_regionBackground(Chequers(0xdddce3, 0xaaa8b6)), m_grayRegionBackground(Chequers(0xd9c8f2, 0xb29bdc))
 {
     m_regionBackground.SetRepeating(true);
     m_grayRegionBackground.SetRepeating(true);

@@ -22,6 +22,10 @@ public:
     bool IsDailyChallengeLoaded(const Date& day);
     void AddChallengeLoaded(int levelId);
 
+    void SaveLevelChallengeDate(int levelId) { lastWinChallengeDate = GetDateStrByLevelID(levelId); }
+    /// The day of the challenge that was last started in this run; "" once the player has turned to other pictures.
+    std::string lastWinChallengeDate;
+
 protected:
     void LoadChallengeList(const Date& firstPlayDate);
 

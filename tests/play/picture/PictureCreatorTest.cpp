@@ -1,0 +1,155 @@
+#include "play/picture/PictureCreator.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Views.h"
+#include "play/PictureTest.h"
+#include "play/picture/PictureImage.h"
+#include "support/Screenshot.h"
+
+namespace Palwick {
+namespace {
+
+using namespace testing;
+using Testing::GridLevel;
+using Testing::IsColor;
+
+class PictureCreatorTest : public Testing::PictureTest {
+protected:
+    PictureCreator& Creator() const { return *m_area->GetNode().FindInTree<PictureCreator>(); }
+    const Mesh& MeshAt(size_t index) const { return Creator().PictureImages().at(index)->GetMesh(); }
+
+    /// Near a corner of a square, away from its number.
+    Color32 ColorOf(int regionId) const
+    {
+        Region corner = Game().ActiveLevelInfo()->FileData()->regions[regionId];
+        corner.numberX = corner.bounds.minX + 8;
+        corner.numberY = corner.bounds.minY + 8;
+        return Testing::PixelAt(m_area->NumberScreenPosition(corner));
+    }
+
+    /// A finished row of squares, replaying.
+    LevelInfoPtr Replay(int regionCount, const PictureOptions& options = {.needShowVideo = true})
+    {
+        const LevelInfoPtr picture = WithFile("program", GridLevel(regionCount, 1, 1, 8));
+        for (int id = regionCount - 1; id >= 0; --id)
+            picture->SaveData().coloredRegions.Add(id);
+        m_area->GetPictureContainerData().SetActive(true);
+        Creator().Setup(picture, options);
+        return picture;
+    }
+
+    int ShownCount() const
+    {
+        const auto isColored = [](const Vertex& vertex) { return vertex.color != Color32(); };
+        return static_cast<int>(std::ranges::count_if(MeshAt(0).vertices, isColored) / 4);
+    }
+};
+
+TEST_F(PictureCreatorTest, SplitsALargePictureAndSkipsDamagedTriangles)
+{
+    LevelFileData file = GridLevel(3, 1, 1, 64);
+    for (const auto& [id, points] : {std::pair(0, 12000), {1, 15000}, {2, 9000}})
+        file.regions[id].points.resize(points);
+    file.regions[1].triangles = {0, 1, 15000, -1, 1, 2, 0, 1, 2, 3, 2};
+    Creator().Setup(WithFile("program", std::move(file)));
+    EXPECT_EQ(MeshAt(0).vertices.size(), 27000u);
+    EXPECT_THAT(MeshAt(0).indices, ElementsAre(0, 1, 2, 0, 2, 3, 12000, 12001, 12002));
+    EXPECT_EQ(MeshAt(1).vertices.size(), 9000u);
+
+    Creator().Setup(WithFile("plain", GridLevel(1, 1, 1, 64)));
+    EXPECT_THAT(MeshAt(1).vertices, IsEmpty());
+}
+
+TEST_F(PictureCreatorTest, MarksTheSelectedColourAndFillsWithThePalette)
+{
+    Open(WithFile("program", GridLevel(2, 2, 2, 128)));
+    m_area->SetSelectedRegion(1);
+    EXPECT_THAT(ColorOf(0), IsColor(kWhite));
+    EXPECT_THAT(ColorOf(1), Not(IsColor(kWhite, 25)));
+
+    Fill(1);
+    EXPECT_THAT(ColorOf(1), IsColor(Color::Hex(0x00ff00)));
+    EXPECT_THAT(ColorOf(3), Not(IsColor(kWhite, 25)));
+
+    m_area->SetSelectedRegion(0);
+    EXPECT_THAT(ColorOf(0), Not(IsColor(kWhite, 25)));
+    EXPECT_THAT(ColorOf(1), IsColor(Color::Hex(0x00ff00)));
+    EXPECT_THAT(ColorOf(3), IsColor(kWhite));
+}
+
+TEST_F(PictureCreatorTest, AFillUncoversTheArtThatAGrayPictureShowsInGrey)
+{
+    Texture art(Bitmap({4, 4}, {200, 40, 90, 255}));
+    for (const std::string name : {"plain", "gray"}) {
+        WithFile(name, GridLevel(2, 2, 2, 128))->levelOrgTexture = art;
+        Open(Named(name));
+        Fill(2);
+        EXPECT_THAT(ColorOf(2), IsColor(Color::Hex(0xc8285a))) << name;
+        const Color32 uncoloured = ColorOf(0);
+        EXPECT_EQ(uncoloured.r, uncoloured.g) << name;
+        EXPECT_EQ(uncoloured == Color32(), name == "plain");
+    }
+}
+
+TEST_F(PictureCreatorTest, AReplayFollowsTheColouringOrderAndReportsItsEnd)
+{
+    const auto& ended = Listen(eGameMessage::LevelPlayRecordingCompleted);
+    std::vector<float> progress;
+    Creator().refreshSliderText = {this, [&](float share) { progress.push_back(share); }};
+    Replay(4);
+    EXPECT_EQ(ShownCount(), 0);
+    Tick(2);
+    EXPECT_EQ(ShownCount(), 1);
+    EXPECT_NE(MeshAt(0).vertices.back().color, Color32());
+
+    RunFor(1);
+    EXPECT_EQ(ShownCount(), 4);
+    EXPECT_THAT(progress, ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(PictureCreatorTest, ALongReplayIsQuickerUnlessItIsAVideo)
+{
+    const auto secondsFor = [&](int regionCount, bool isSaveVideo) {
+        Named("program")->SaveData().coloredRegions.Clear();
+        const double start = Time::Game();
+        Replay(regionCount, {.needShowVideo = true, .isSaveVideo = isSaveVideo});
+        RunUntil([&] { return !Creator().IsPlayingRecord(); });
+        return Time::Game() - start;
+    };
+    EXPECT_NEAR(secondsFor(120, false), 6, 0.1);
+    EXPECT_NEAR(secondsFor(121, false), 121 * 2 * Time::kFrame, 0.1);
+    EXPECT_NEAR(secondsFor(121, true), 6, 0.1);
+}
+
+TEST_F(PictureCreatorTest, AStoppedReplayEndsWithoutAWord)
+{
+    const auto& ended = Listen(eGameMessage::LevelPlayRecordingCompleted);
+    for (const bool stopRoutine : {false, true}) {
+        Replay(50);
+        Tick(2);
+        Creator().StopRecording(stopRoutine);
+        Tick(5);
+        EXPECT_EQ(ShownCount(), stopRoutine ? 1 : 50);
+    }
+    Replay(50);
+    Creator().Clear();
+    RunFor(4);
+    EXPECT_THAT(ended, IsEmpty());
+}
+
+TEST_F(PictureCreatorTest, FinishedArtLosesItsLinesUnlessFlatColoursNeedThem)
+{
+    for (const auto& [name, keepsLines] : {std::pair("plain", false), {"program", true}, {"mosaic", false}}) {
+        const LevelInfoPtr picture = Open(Named(name));
+        Game().AutoFinish();
+        Creator().Setup(picture, {.needShowVideo = true});
+        Creator().StopRecording(false);
+        RunFor(0.5f);
+        EXPECT_EQ(Creator().GetImageLine()->IsEnabled(), keepsLines) << name;
+    }
+}
+
+} // namespace
+} // namespace Palwick
