@@ -1,0 +1,114 @@
+#include "daily/tasks/HomeTasks.h"
+
+#include "content/catalogue/LevelManager.h"
+#include "content/level/LevelInfo.h"
+#include "engine/core/Time.h"
+#include "framework/config/RynGameConfig.h"
+#include "platform/bridge/NimJni.h"
+#include "player/DataManager.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr StoredInt kIsSignInIntroduced{"QV_CHECKIN_FIRST_OPEN", 0, Storage::Direct};
+/// Seconds away after which the goals may open by themselves.
+constexpr double kLongAbsence = 60;
+
+bool IsLibraryPicture(const LevelInfoPtr& level)
+{
+    return level && !level->configData.IsChallengeLevel();
+}
+
+auto CompletedLibraryPictures()
+{
+    const LevelManager& catalogue = LevelManager::S();
+    return std::ranges::count_if(
+        catalogue.AllCompleted(), [&](int id) { return IsLibraryPicture(catalogue.GetLevelInfoByConfigID(id)); });
+}
+
+auto StartedLibraryPictures()
+{
+    return std::ranges::count_if(LevelManager::S().GetMyWorksPlayingLevelInfo(), IsLibraryPicture);
+}
+
+} // namespace
+
+bool TaskRate::HasBackToHomeNotificationUI() const
+{
+    return !DataManager::ratePopupCount.IsOn() && RynGameConfig::Current().GetAutoShowRate();
+}
+
+void TaskRate::ShowBackToHomeNotificationUI(const Action& finished)
+{
+    ShowPopup(eUIPopupClassName::Rate, {}, finished);
+}
+
+void TaskFBInvite::ShowBackToHomeNotificationUI(const Action& finished)
+{
+    UIManager::S().ShowFBMessageShare();
+    finished();
+}
+
+void TaskDailyTask::OnEnterBackground()
+{
+    m_enterBackgroundTime = Time::Real();
+}
+
+void TaskDailyTask::OnEnterForeground()
+{
+    const std::optional<double> left = std::exchange(m_enterBackgroundTime, std::nullopt);
+    if (!left || Time::Real() - *left < kLongAbsence || NimJni::IsPausedByApp()) return;
+    if (IsPictureOpen() || IsPopupOpen(eUIPopupClassName::SevenDayCheckInPopup)) return;
+    if (IsGoalRewardWaiting() && DataManager::S().autoOpenDailyTaskPopup) ShowPopup(eUIPopupClassName::DailyTaskPopup);
+}
+
+void TaskDailyTask::ShowBackToHomeNotificationUI(const Action& finished)
+{
+    if (DataManager::GetDailyAppOpenTime() <= 1 || !IsGoalRewardWaiting() || IsPictureOpen()) return finished();
+    if (std::exchange(m_bFirstShowHome, true) && !DataManager::S().autoOpenDailyTaskPopup) return finished();
+    ShowPopup(eUIPopupClassName::DailyTaskPopup, {}, finished);
+}
+
+void TaskSevenDayCheckIn::OnEnterBackground()
+{
+    if (IsPopupOpen(eUIPopupClassName::MainScreenNav)) m_bHasEnterBackground = true;
+}
+
+void TaskSevenDayCheckIn::OnEnterForeground()
+{
+    if (!std::exchange(m_bHasEnterBackground, false) || NimJni::IsPausedByApp()) return;
+    if (kIsSignInIntroduced.Get() != 1 && HasOnlyFinishedTheFirstPicture()) Introduce({});
+}
+
+void TaskSevenDayCheckIn::ShowBackToHomeNotificationUI(const Action& finished)
+{
+    ++m_enterHomeTimes;
+    IsDue() ? Introduce(finished) : finished();
+}
+
+bool TaskSevenDayCheckIn::HasOnlyFinishedTheFirstPicture()
+{
+    const bool isFirstDay = DataManager::checkInFirstDay.Get() == Calendar::Today().Text();
+    return isFirstDay && !IsPictureOpen() && CompletedLibraryPictures() == 1 &&
+        LevelManager::S().EnterLibraryLevelCount() == 1;
+}
+
+bool TaskSevenDayCheckIn::IsDue() const
+{
+    const bool isSecondStart = DataManager::GetDailyAppOpenTime() == 2;
+    if (kIsSignInIntroduced.Get() == 1)
+        return !DataManager::IsSevenDayTodayCheckIn() && (isSecondStart || m_enterHomeTimes == 2);
+    const auto completed = CompletedLibraryPictures();
+    return completed == 2 || (completed == 1 && StartedLibraryPictures() == 1) ||
+        (isSecondStart && HasOnlyFinishedTheFirstPicture());
+}
+
+void TaskSevenDayCheckIn::Introduce(const Action& finished)
+{
+    kIsSignInIntroduced.Set(1);
+    ShowPopup(eUIPopupClassName::SevenDayCheckInPopup, {}, finished);
+}
+
+} // namespace Palwick
