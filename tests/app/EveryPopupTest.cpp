@@ -30,7 +30,8 @@ TEST_P(EveryPopupTest, OpensDrawsAndClosesLeavingNothingBehind)
 
     Drive::OpenPopup(Driver(), GetParam());
     Play("wait 0.2");
-    EXPECT_FALSE(Renderer::S().Screenshot().pixels == without.pixels) << "it drew nothing";
+    // The library has a bar of its own, and the top bar keeps out of its way.
+    EXPECT_EQ(Renderer::S().Screenshot().pixels == without.pixels, number == eUIPopupClassName::TopBar);
 
     ui.ClosePopup(number, true);
     Play("wait 5");

@@ -12,6 +12,7 @@ Args SampleInputs(eUIPopupClassName number)
     using Number = eUIPopupClassName;
     switch (number) {
     case Number::Common: return {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0};
+    case Number::NewUpdate: return {75, false, Action()};
     default: return {};
     }
 }

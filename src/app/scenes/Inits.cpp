@@ -2,6 +2,7 @@
 
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
+#include "daily/tasks/TasksMgr.h"
 #include "engine/core/Device.h"
 #include "engine/core/Json.h"
 #include "framework/diagnostics/CalculateFPS.h"
@@ -99,6 +100,7 @@ void Inits::OnStart()
     KelAd::S().eventClick.AddOnce(&OnAdClick);
     KelAd::S().eventReward.AddOnce(&OnAdReward);
     KelAd::S().eventPresent.AddOnce(&OnAdPresent);
+    TasksMgr::S().StartTasks();
     WorkerDispatcher::S().Init();
     StartRoutine(EnterGame());
 }

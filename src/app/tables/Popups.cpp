@@ -6,6 +6,7 @@
 #include "platform/ads/popups/ADBreakPopup.h"
 #include "rewards/tokens/FlyPopup.h"
 #include "ui/dialogs/CommonPopup.h"
+#include "ui/dialogs/NewUpdatePopup.h"
 #include "ui/home/MainScreenNavPopup.h"
 #include "ui/home/TopBarPopup.h"
 
@@ -17,6 +18,7 @@ std::vector<UIManager::PopupInfo> AllPopups()
     return {
         {Number::TopBar, Make<TopBarPopup>()},
         {Number::MainScreenNav, Make<MainScreenNavPopup>()},
+        {Number::NewUpdate, Make<NewUpdatePopup>()},
         {Number::Common, Make<CommonPopup>()},
         {Number::ADBreak, Make<ADBreakPopup>()},
         {Number::TokensFlyAnimation, Make<TokensFlyPopup>()},

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
+#include "daily/tasks/TasksMgr.h"
 #include "engine/core/Json.h"
 #include "framework/events/EventSystem.h"
 #include "platform/records/RynAdjust.h"
@@ -82,9 +83,10 @@ void BookCompletion(const LevelInfoPtr& picture)
     data.SetPlayedPicProgress(id, 1);
     if (picture->configData.IsChallengeLevel()) data.SetChallengeNewState(id, kChallengeFinished);
     CountWin(picture);
+    TasksMgr::S().OnLevelUp();
 
     const int hints = catalogue.GetUseHintCount(id);
-    RynAdjust::FinishGame(hints < kManyHints, hints > 0);
+    RynAdjust::FinishGame(hints<kManyHints, hints> 0);
     TAData::SetStage(static_cast<int>(catalogue.AllCompleted().size()));
 }
 

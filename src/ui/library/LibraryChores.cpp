@@ -3,6 +3,7 @@
 #include "content/caches/BackgroundCacheManager.h"
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
+#include "daily/tasks/UpdateTasks.h"
 #include "framework/config/RynGameConfig.h"
 #include "framework/diagnostics/Log.h"
 #include "platform/ads/KelAd.h"
@@ -56,6 +57,7 @@ void LibraryChores::OnLibraryAppeared()
 void LibraryChores::OnLibraryHiding()
 {
     if (PlayHistory::totalWinCount.Get() == 0) return;
+    TasksMgr::S().StopShowAppLaunchNotification();
     m_homeQueue.Clear();
 }
 
@@ -106,7 +108,11 @@ Routine LibraryChores::DequeueAtEndOfFrame()
 void LibraryChores::OnHomeMessage(Kel::PQueue&, Kel::PQMessage& message)
 {
     message.handled = true;
-    RequestNextPopups();
+    const Action done(this, &LibraryChores::RequestNextPopups);
+    if (message.id == kCheckUpdate)
+        TaskUpdateChecker::S().CheckUpdate(done);
+    else
+        TasksMgr::S().ShowBackToHomeNotification(done);
 }
 
 } // namespace Palwick

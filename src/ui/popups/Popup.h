@@ -47,7 +47,7 @@ public:
     /// Showing or shown.
     bool IsOpen() const { return m_state == State::Showing || m_state == State::Shown; }
     bool IsInitialized() const { return m_isInitialized; }
-    bool CanAndroidBackClosePopup() const { return m_options.canAndroidBackClosePopup; }
+    virtual bool CanAndroidBackClosePopup() const { return m_options.canAndroidBackClosePopup; }
     bool ShowWithTopBar() const { return m_options.showWithTopBar; }
 
     /// False for one that picks its own drawing order, and that later pop-ups are not to be lifted over.

@@ -1,5 +1,6 @@
 #include "ui/screens/ScreenManager.h"
 
+#include "daily/tasks/TasksMgr.h"
 #include "engine/input/Input.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
@@ -107,6 +108,7 @@ void ScreenManager::OnUpdate()
 
 void ScreenManager::OnPause(bool isPaused)
 {
+    TasksMgr::S().OnApplicationPauseManagerByGame(isPaused);
     if (!isPaused)
         OnComeBack();
     else if (DataManager::totalWinCount.IsOn())

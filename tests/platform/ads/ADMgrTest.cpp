@@ -1,5 +1,6 @@
-#include "framework/config/RynGameConfig.h"
 #include "platform/ads/ADMgr.h"
+
+#include "framework/config/RynGameConfig.h"
 #include "platform/ads/RewardedVideo.h"
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
@@ -86,9 +87,9 @@ TEST_P(InterstitialTest, KeepsItsSwitchItsLevelItsDelayAndItsCoolDown)
     DataManager::totalWinCount.Set(openLevel - 1);
 
     const auto& [shortType, name] = config.ReadDefaultAdConfig().tokens.at(adId);
-    SetRemote(fmt::format("is_{}_{}", shortType, name), 0);
+    SetRemote(fmt::format("is_{}_{}", shortType, name), false);
     EXPECT_FALSE(ads.ShowInterstitialAD(adId));
-    SetRemote(fmt::format("is_{}_{}", shortType, name), 1);
+    SetRemote(fmt::format("is_{}_{}", shortType, name), true);
 
     int closings = 0;
     const DateTime shownAt = Calendar::Now();
@@ -108,7 +109,8 @@ TEST_P(InterstitialTest, KeepsItsSwitchItsLevelItsDelayAndItsCoolDown)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterstitialTest, testing::Values(4, 6, 8, 23, 32, 44, 50, 51), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , InterstitialTest, testing::Values(4, 6, 8, 23, 32, 44, 50, 51), testing::PrintToStringParamName());
 
 TEST_F(ADMgrTest, BannerPausesNestFourDeepAndAHiddenBannerStaysHidden)
 {
