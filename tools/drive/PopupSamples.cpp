@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "framework/Prelude.h"
+#include "player/ConstData.h"
 
 using namespace Palwick;
 
@@ -11,6 +12,13 @@ Args SampleInputs(eUIPopupClassName number)
 {
     using Number = eUIPopupClassName;
     switch (number) {
+    case Number::UseHint: return {1, ConstData::eCurrencyId::Brush};
+    case Number::DoubleHint: return {0};
+    case Number::GameWatchVideoGetCoinPopup: return {100};
+    case Number::ADBreakAwardPopup: return {5, 4, 10, 51};
+    case Number::TokensFlyAnimation:
+    case Number::HintsFlyAnimation:
+    case Number::BrushFlyAnimation: return {20};
     case Number::Common: return {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0};
     case Number::NewUpdate: return {75, false, Action()};
     default: return {};

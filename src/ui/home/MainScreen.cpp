@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
+#include "platform/ads/FixBanner.h"
 #include "platform/records/RynStaRecord.h"
 #include "player/state/Stored.h"
 #include "ui/popups/UIManager.h"
@@ -33,7 +34,7 @@ MainScreen* MainScreen::Current()
 
 View MainScreen::Layout()
 {
-    return Box(Box().As("Tabs", m_tabContainer).Fill({0, 0, 0, kNavBarHeight}));
+    return Box(Box().As("Tabs", m_tabContainer).Fill({0, 0, 0, kNavBarHeight}).With<FixBanner>());
 }
 
 void MainScreen::Initialize()
@@ -69,6 +70,7 @@ Ref<Screen> MainScreen::GetSubScreen(std::string_view id) const
 void MainScreen::OnShowing(const std::string& from)
 {
     Input::S().SetMultiTouch(false);
+    m_tabContainer->Get<FixBanner>().EnableAfterFirstWin();
     OpenBars();
     EventSystem::S().Send(eUICommonMessage::ShowTopBar);
     if (m_currentSubScreen) m_currentSubScreen->OnShowing(from);

@@ -1,6 +1,7 @@
 #include "ui/home/MainScreenNavPopup.h"
 
 #include "framework/events/EventSystem.h"
+#include "platform/ads/FixBanner.h"
 #include "player/DataManager.h"
 #include "ui/home/HomeBar.h"
 #include "ui/home/HomeTabs.h"
@@ -23,7 +24,8 @@ View MainScreenNavPopup::Layout()
                 button("ButtonLibrary", kLibraryTabId, "grid_view", "NavLibrary"),
                 button("ButtonChallenge", kChallengeTabId, "calendar_today", "NavDaily"),
                 button("ButtonMyWorks", kMyWorksTabId, "palette", "NavMyWorks"))))
-            .As("Bar", m_bar).Height(kNavBarHeight).DockBottom().Backed(Colors::Card).BlocksTouches());
+            .As("Bar", m_bar).Height(kNavBarHeight).DockBottom().Backed(Colors::Card).BlocksTouches()
+            .With<FixBanner>());
     // clang-format on
 }
 
@@ -40,6 +42,11 @@ void MainScreenNavPopup::OnCreate()
     RefreshChallengeHint();
     RefreshMyWorksHint();
     RefreshBonusHint();
+}
+
+void MainScreenNavPopup::OnShowing(const Args&)
+{
+    m_bar->Get<FixBanner>().EnableAfterFirstWin();
 }
 
 Ref<Node> MainScreenNavPopup::GetItemButton(std::string_view name) const

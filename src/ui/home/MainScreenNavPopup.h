@@ -17,6 +17,7 @@ public:
 private:
     View Layout() override;
     void OnCreate() override;
+    void OnShowing(const Args& inData) override;
 
     void OnChangePage(const Args& payload);
     void RefreshChallengeHint();

@@ -18,11 +18,13 @@ public:
     /// For coins that have been paid already: they fly in, and the number counts up as they land.
     void PlayFlyCoinAnimation(int count);
 
+    // For a flight that somebody else plays: where it ends in the world, and what follows its arrival.
+    Vec2 CoinPosition() const { return m_imageCoin->WorldPosition(); }
+    void CountUpToBalance(float seconds);
+
 private:
     View Layout() override;
     void OnCreate() override;
-
-    void CountUpToBalance(float seconds);
 
     Ref<Node> m_imageCoin;
     Ref<Text> m_textCoins;

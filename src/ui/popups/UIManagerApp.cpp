@@ -7,6 +7,7 @@
 #include "framework/config/RynGameConfig.h"
 #include "framework/events/EventSystem.h"
 #include "framework/time/Timer.h"
+#include "platform/ads/dialogs/RynUI.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/services/RynShare.h"
 #include "player/DataManager.h"
@@ -52,8 +53,7 @@ void UIManager::ShowFBMessageShare(Ref<Node> shareButton)
         ShowPopup(eUIPopupClassName::FBMessageShare);
         return;
     }
-    const Rect world = shareButton ? shareButton->WorldRect() : Rect();
-    RynShare::Share2Messenger(shareButton ? Rect::Between(WorldToScreen(world.Min()), WorldToScreen(world.Max())) : Rect());
+    RynShare::Share2Messenger(shareButton ? RynUI::ToScreenRect(*shareButton) : Rect());
     NimJni::SetIsPausedByApp(true);
     RynShare::S().eventMessengerShare.AddOnce({this, &UIManager::OnShareDidFinished});
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Palwick {
+
+/// A reward that has been earned, and waits on a pop-up's node for the player to take it. It is paid exactly once:
+/// when it is settled or, failing that, when the game quits or the pop-up goes.
+class PendingPayment : public Component {
+public:
+    explicit PendingPayment(std::function<void()> pay) : m_pay(std::move(pay)) {}
+
+    /// Settles whatever is pending on the node.
+    static void SettleOn(const Node& node);
+
+private:
+    void OnQuit() override { Settle(); }
+    void OnDestroy() override { Settle(); }
+    void Settle();
+
+    std::function<void()> m_pay;
+};
+
+} // namespace Palwick
