@@ -13,14 +13,17 @@ constexpr float kStayTime = 2;
 
 } // namespace
 
-View Toast::Layout()
+View ToastPill(const View& words)
 {
-    return Row(0, Body("").Tint(Colors::Card).As("Text", m_label))
+    return Row(0, words.Tint(Colors::Card))
         .Padding({Space::Huge, Space::Medium})
         .MaxWidth(kDialogWidth)
-        .Backed(Colors::Ink.WithAlpha(0.92f), Corner::Dialog)
-        .Alpha(0)
-        .Bind(m_group);
+        .Backed(Colors::Ink.WithAlpha(0.92f), Corner::Dialog);
+}
+
+View Toast::Layout()
+{
+    return ToastPill(Body("").As("Text", m_label)).Alpha(0).Bind(m_group);
 }
 
 void Toast::Show(std::string text)

@@ -5,6 +5,9 @@
 
 namespace Palwick {
 
+/// The look of a toast, for one that comes and goes in its own way.
+View ToastPill(const View& words);
+
 /// A few words on a dark pill that fade in, stay a moment and go.
 class Toast : public Widget {
 public:

@@ -1,0 +1,100 @@
+#include "play/tools/ToolButton.h"
+
+#include "content/art/ResMgr.h"
+#include "engine/anim/Tweens.h"
+#include "framework/events/EventSystem.h"
+#include "player/DataManager.h"
+#include "ui/kit/Kit.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr float kButtonSize = 80;
+constexpr float kAddBadgeSize = 36;
+
+constexpr float kSmallScale = 0.2f;
+constexpr float kRiseTo = 100;
+constexpr float kRiseTime = 0.8f;
+constexpr float kAppearTime = 0.4f;
+constexpr float kHoverTime = 0.2f;
+constexpr float kFlyTime = 0.3f;
+constexpr float kBounce = 0.1f;
+constexpr float kBounceTime = 0.6f;
+
+View GainedTool(ConstData::eCurrencyId tool, int count)
+{
+    View icon = Picture(ResMgr::S().GetToolSprite(tool)).Set<Image>([](Image& image) { image.SetNativeSize(); });
+    if (count > 1) icon = icon.Holding(Badge(Gain(count)).Scaled(2).At(Anchor::BottomRight));
+    return icon.Named("GainedTool").At(Anchor::Center).Scaled(kSmallScale).Alpha(0);
+}
+
+} // namespace
+
+View ToolButton::Layout()
+{
+    // clang-format off
+    return RoundButton(m_face, kButtonSize).Holding(
+        CountBadge().As("TextToolCount", m_textToolCount),
+        IconBadge("add", Colors::Green, kAddBadgeSize).As("ImageAddTool", m_imageAddTool)
+            .At(Anchor::TopRight, {-Space::Small, -Space::Small}).Hidden());
+    // clang-format on
+}
+
+void ToolButton::OnAttach()
+{
+    Widget::OnAttach();
+    EventSystem::S().Register(ePropertyMessage::ChangeHint, this, &ToolButton::OnToolsChanged);
+}
+
+void ToolButton::ShowCount()
+{
+    m_textToolCount->SetNumber(DataManager::S().GetCurrencyCount(m_tool));
+    ShowAddBadge();
+}
+
+void ToolButton::Settle()
+{
+    Tweens::Complete(GetNode());
+    GetNode().SetScale(1);
+}
+
+void ToolButton::OnToolsChanged(const Args& message)
+{
+    if (message.GetOr<ConstData::eCurrencyId>(0) != m_tool) return;
+    const int change = message.GetOr<int>(1);
+    if (message.Size() < 3 || change < 1) return ShowCount();
+    if (message.GetOr<bool>(2)) AddToolAnimation(change);
+    ShowAddBadge();
+}
+
+void ToolButton::ShowAddBadge()
+{
+    m_imageAddTool->SetActive(DataManager::S().GetCurrencyCount(m_tool) == 0);
+}
+
+void ToolButton::AddToolAnimation(int count)
+{
+    Node& icon = GainedTool(m_tool, count).BuildIn(*GetNode().Parent());
+    Sequence(icon)
+        .Append(Tweens::MoveLocalY(icon, kRiseTo, kRiseTime).With(Ease::OutBack))
+        .Join(Tweens::ScaleX(icon, 1, kAppearTime))
+        .Join(Tweens::ScaleY(icon, 1, kRiseTime).With(Ease::OutBack))
+        .Join(Tweens::Fade(icon.Get<Group>(), 1, kAppearTime))
+        .Wait(kHoverTime)
+        .Append(Tweens::Move(icon, GetNode().ToWorld(GetNode().LocalRect().Center()), kFlyTime))
+        .Join(Tweens::Scale(icon, kSmallScale, kFlyTime))
+        .Then(this, [this, &icon] {
+            icon.Destroy();
+            OnGainLanded();
+        });
+}
+
+void ToolButton::OnGainLanded()
+{
+    gained();
+    Settle();
+    Tweens::PunchScale(*this, kBounce, kBounceTime, 1, 0).Then(this, &ToolButton::ShowCount);
+}
+
+} // namespace Palwick
