@@ -54,13 +54,18 @@ void MeshBuffer::MarkEdited(size_t first, size_t count)
         m_edits.push_back({first, count});
 }
 
-void MeshBuffer::Draw()
+void MeshBuffer::SendEdits()
 {
-    glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     for (const Range edit : std::exchange(m_edits, {}))
         glBufferSubData(GL_ARRAY_BUFFER, BytesOf<Vertex>(edit.first), BytesOf<Vertex>(edit.count),
             m_mesh.vertices.data() + edit.first);
+}
+
+void MeshBuffer::Draw()
+{
+    glBindVertexArray(m_vertexArray);
+    SendEdits();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 

@@ -15,6 +15,7 @@ public:
     /// Differs from that of any other contents.
     uint64_t Revision() const { return m_revision; }
 
+    void SendEdits();
     /// Sends the edited vertices, and draws all the triangles with the current program.
     void Draw();
 
