@@ -21,9 +21,9 @@ public:
     void StartAllVideoTimer(LevelInfo& picture);
     void StopAllVideoTimer();
 
-    /// After every fill that leaves the picture unfinished.
+    /// After every fill.
     void OnFill();
-    /// Next, when that fill was the player's own.
+    /// Next, when that fill was the player's own and left the picture unfinished.
     void OnTapFill(LevelInfo& picture);
 
     /// While the idle offer is up the button goes on wagging, unless a tool has been asked for.

@@ -10,6 +10,8 @@
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
 #include "platform/ads/ADMgr.h"
+#include "platform/ads/FixBanner.h"
+#include "play/offers/GameOffers.h"
 #include "play/palette/ColorList.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/DownloadCover.h"
@@ -17,6 +19,7 @@
 #include "play/screen/ResultPicture.h"
 #include "play/screen/TestButtons.h"
 #include "play/screen/VisitRecords.h"
+#include "play/tools/GameTools.h"
 #include "player/analytics/Player.h"
 #include "rewards/complete/LevelCompleteUIB.h"
 #include "ui/animation/UIAnimation.h"
@@ -50,6 +53,9 @@ void GameScreen::Initialize()
     m_colorList->Initialize();
     m_colorList->onColorSelected = {m_pictureArea.Get(), &PictureArea::SetSelectedRegion};
 
+    m_tools->Initialize(*this);
+    m_offers->Initialize(*this, *m_tools);
+
     m_testButtons->Initialize(*m_pictureArea);
     m_testButtons->onFinish = {this, [this] { LevelCompleted(GameManager::S().AutoFinish()); }};
     m_testButtons->onFinishForArt = {this, &GameScreen::FinishForArt};
@@ -65,15 +71,24 @@ void GameScreen::OnShowing(const std::string& /*from*/)
         ads.ShowBanner(kBannerPlacement);
     else
         ads.HideBanner();
+    m_fixBanner->EnableAfterFirstWin();
+    m_tools->ShowButtons();
 }
 
 void GameScreen::OnHiding()
 {
     StopRoutines();
+    StopToolsAndOffers();
     m_downloadCover->OnHiding();
     m_progress->OnHiding();
     m_levelCompleteUIB->OnHiding();
     m_levelLoadingIndicator->SetActive(false);
+}
+
+void GameScreen::StopToolsAndOffers()
+{
+    m_tools->StopBrush();
+    m_offers->StopAllVideoTimer();
 }
 
 void GameScreen::ResetUI()
@@ -89,6 +104,7 @@ void GameScreen::ResetUI()
 
 void GameScreen::OnLevelLoading()
 {
+    StopToolsAndOffers();
     m_levelLoadingIndicator->SetActive(true);
     m_buttonLoadErrorBack->SetActive(true);
     m_pictureArea->Clear();
@@ -114,6 +130,8 @@ void GameScreen::OnLevelLoadFinished(const Args& message)
     OnZoomed();
     ResetUI();
     m_dateTimeStart = Calendar::UnixNow();
+    m_tools->ShowButtons();
+    m_offers->StartAllVideoTimer(*picture);
 
     RecordVisitBegun(picture);
     LevelCacheManager::S().StartCachingLevelFinishIconBundle(picture);
@@ -124,9 +142,15 @@ void GameScreen::OnPixelClicked(int x, int y, Vec2 /*screenPosition*/)
 {
     if (!ActivePicture()) return;
     const std::optional<RegionFill> fill = GameManager::S().TryColorRegion(x, y, m_colorList->SelectedColorIndex());
-    if (!fill) return;
+    if (!fill) {
+        if (!GameManager::S().triggerSelectColorTip) m_tools->ShowSelectColorTips();
+        return;
+    }
     ShowFill(*fill);
-    if (fill->levelCompleted) Preferences::DeleteKey(GameManager::kJustPlayedLevelKey);
+    if (fill->levelCompleted)
+        Preferences::DeleteKey(GameManager::kJustPlayedLevelKey);
+    else
+        m_offers->OnTapFill(*ActivePicture());
     Player::total_plays.Add();
 }
 
@@ -144,6 +168,7 @@ void GameScreen::ShowFill(const RegionFill& fill)
     m_pictureArea->NotifyRegionColored(*fill.region);
     m_progress->OnRegionColored(ActivePicture());
     Preferences::SetInt(GameManager::kJustPlayedLevelKey, ActivePicture()->ConfigId());
+    m_offers->OnFill();
     if (fill.levelCompleted) StartRoutine(WaitToFillOverAndCompleted(fill.hasReward));
 }
 

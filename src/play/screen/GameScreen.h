@@ -8,6 +8,9 @@ namespace Palwick {
 
 class ColorList;
 class DownloadCover;
+class FixBanner;
+class GameOffers;
+class GameTools;
 class LevelCompleteUIB;
 class PictureArea;
 class ProgressDisplay;
@@ -43,6 +46,7 @@ private:
     void OnLevelLoadFinished(const Args& message);
     void OnPixelClicked(int x, int y, Vec2 screenPosition);
     void ShowFill(const RegionFill& fill);
+    void StopToolsAndOffers();
     void GetClickRegion(int x, int y);
     void OnZoomed();
 
@@ -63,6 +67,8 @@ private:
     Ref<Group> m_gameplayUI;
     Ref<ProgressDisplay> m_progress;
     Ref<ColorList> m_colorList;
+    Ref<GameTools> m_tools;
+    Ref<GameOffers> m_offers;
     Ref<Node> m_buttonResetZoom;
     Ref<TestButtons> m_testButtons;
     Ref<ResultPicture> m_resultPicture;
@@ -70,6 +76,7 @@ private:
     Ref<Node> m_levelLoadingIndicator;
     Ref<Node> m_buttonLoadErrorBack;
     Ref<DownloadCover> m_downloadCover;
+    Ref<FixBanner> m_fixBanner;
 
     /// A region has been filled during this visit.
     bool m_bColoredOnce = false;

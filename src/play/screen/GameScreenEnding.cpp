@@ -9,10 +9,12 @@
 #include "framework/storage/SaveManager.h"
 #include "platform/ads/ADMgr.h"
 #include "play/capture/ScreenshotManager.h"
+#include "play/offers/GameOffers.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/GameScreen.h"
 #include "play/screen/ResultPicture.h"
 #include "play/screen/VisitRecords.h"
+#include "play/tools/GameTools.h"
 #include "player/DataManager.h"
 #include "player/analytics/TAData.h"
 #include "rewards/complete/LevelCompleteUIB.h"
@@ -52,6 +54,8 @@ void GameScreen::LevelCompleted(bool hasReward)
 {
     m_levelCompleteUIB->SetHasReward(hasReward);
     if (!ActivePicture()) return;
+    m_tools->HideButtons();
+    StopToolsAndOffers();
     m_pictureArea->NotifyLevelCompleted();
     m_gameplayUI->SetInteractable(false);
     m_gameplayUI->SetBlocksTouches(false);
@@ -79,6 +83,7 @@ void GameScreen::FinishForArt()
 {
     if (!ActivePicture() || !ActivePicture()->FileData()) return;
     m_levelCompleteUIB->SetSpeicalForArt(true);
+    StopToolsAndOffers();
     GameManager::S().AutoFinish();
     m_pictureArea->Clear();
     m_resultPicture->ShowOver(ActivePicture(), m_pictureArea->GetPictureContainerData(), 1);
@@ -88,6 +93,8 @@ void GameScreen::FinishForArt()
 void GameScreen::OnClickForceBack()
 {
     const LevelInfoPtr picture = ActivePicture();
+    m_tools->StopBrush();
+    m_offers->StopHintAttention();
     UIManager::S().ClosePopup(eUIPopupClassName::DoubleHint, true);
     if (!picture) return Leave();
 

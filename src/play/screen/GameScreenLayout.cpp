@@ -1,4 +1,6 @@
+#include "platform/ads/FixBanner.h"
 #include "play/effects/GameBackGround.h"
+#include "play/offers/GameOffers.h"
 #include "play/palette/ColorList.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/DownloadCover.h"
@@ -6,6 +8,7 @@
 #include "play/screen/ProgressDisplay.h"
 #include "play/screen/ResultPicture.h"
 #include "play/screen/TestButtons.h"
+#include "play/tools/GameTools.h"
 #include "rewards/complete/LevelCompleteUIB.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/motion/Rotate.h"
@@ -49,10 +52,11 @@ View GameScreen::Layout()
     return Box(
         Backdrop(),
         Gradient(Colors::AccentTint, Colors::GoldTint).Alpha(0).As("WinBG", m_goWinBG),
-        Make<PictureArea>().Bind(m_pictureArea).Fill(kPictureInsets),
-        GameplayLayout().Alpha().As("GameplayUI", m_gameplayUI).Fill(),
-        Make<ResultPicture>().Bind(m_resultPicture).Fill(kResultInsets),
-        Make<LevelCompleteUIB>().Bind(m_levelCompleteUIB).Fill(),
+        Box(Make<PictureArea>().Bind(m_pictureArea).Fill(kPictureInsets),
+            GameplayLayout().Alpha().As("GameplayUI", m_gameplayUI).Fill(),
+            Make<ResultPicture>().Bind(m_resultPicture).Fill(kResultInsets),
+            Make<LevelCompleteUIB>().Bind(m_levelCompleteUIB).Fill())
+            .Fill().With<FixBanner>().As("AboveBanner", m_fixBanner),
         Box(Spinner()).BlocksTouches().As("LevelLoadingIndicator", m_levelLoadingIndicator).Fill().Hidden(),
         BackButton().As("ButtonLoadErrorBack", m_buttonLoadErrorBack).OnClick(this, &GameScreen::OnClickForceBack)
             .Pin(Anchor::TopLeft, kCorner).Hidden())
@@ -70,7 +74,9 @@ View GameScreen::GameplayLayout()
         IconButton("zoom_out_map").As("ButtonResetZoom", m_buttonResetZoom)
             .OnClick(this, [this] { m_pictureArea->ResetZoom(); })
             .Pin(Anchor::BottomRight, kCorner + Vec2(0, ColorList::kHeight)),
-        Make<ColorList>().Bind(m_colorList).DockBottom());
+        Make<ColorList>().Bind(m_colorList).DockBottom(),
+        Make<GameOffers>().Bind(m_offers).Fill({0, Space::Huge, 0, 0}),
+        Make<GameTools>().Bind(m_tools).Fill());
     // clang-format on
 }
 
