@@ -9,6 +9,7 @@
 #include "framework/config/RynGameConfig.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
+#include "platform/ads/ADMgr.h"
 #include "platform/records/RynStaRecord.h"
 #include "play/controller/GameManager.h"
 #include "player/analytics/Player.h"
@@ -20,6 +21,7 @@ namespace Palwick {
 
 namespace {
 
+constexpr int kEnteringPlacement = 4;
 /// Up to here the bar climbs steadily, whatever the download does; above, it shows the truth.
 constexpr float kClimbTarget = 0.8f;
 constexpr float kClimbSeconds = 8;
@@ -222,6 +224,8 @@ Routine LevelResDownload::CloseAfterError()
 Routine LevelResDownload::CloseAfterFakeLoad()
 {
     co_await Seconds(kFakeLoadSeconds);
+    if (GameManager::Exists() && !GameManager::S().isEnterLevelPlayUnlockVideo)
+        ADMgr::S().ShowInterstitialAD(kEnteringPlacement);
     co_await Seconds(kFakeLoadLinger);
     Close(false);
 }

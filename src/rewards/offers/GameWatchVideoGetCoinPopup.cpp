@@ -1,5 +1,6 @@
 #include "rewards/offers/GameWatchVideoGetCoinPopup.h"
 
+#include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "rewards/offers/PendingPayment.h"
 #include "ui/kit/Kit.h"
@@ -32,6 +33,8 @@ void GameWatchVideoGetCoinPopup::OnHiding(bool cancelled)
 {
     Popup::OnHiding(cancelled);
     PendingPayment::SettleOn(GetNode());
+    // The other counters have not heard of these coins.
+    EventSystem::S().Send(ePropertyMessage::ChangeCoin);
 }
 
 void GameWatchVideoGetCoinPopup::OnClickDone()

@@ -1,0 +1,230 @@
+#include "content/level/LevelInfo.h"
+#include "engine/ui/Views.h"
+#include "platform/ads/ADMgr.h"
+#include "platform/ads/FixBanner.h"
+#include "platform/ads/dialogs/RynNativeDlg.h"
+#include "play/controller/GameManager.h"
+#include "play/offers/AdBreak.h"
+#include "play/tools/Brush.h"
+#include "play/tools/BrushRules.h"
+#include "player/DataManager.h"
+#include "rewards/tokens/TokenFlight.h"
+#include "support/GameTest.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+namespace {
+
+using ConstData::eCurrencyId;
+
+class ToolsAndOffers : public Testing::GameTest {
+protected:
+    static int Held(eCurrencyId currency) { return DataManager::S().GetCurrencyCount(currency); }
+    static LevelSaveData& Progress() { return GameManager::S().ActiveLevelInfo()->SaveData(); }
+
+    void OpenPicture() { Play("home\nopen program"); }
+
+    void WatchVideo()
+    {
+        Play("until AdPlaceholder 3");
+        ASSERT_TRUE(RunUntil([] { return !Sees("AdPlaceholder"); }));
+        RunFor(0.6f);
+    }
+
+    void AwaitBrush()
+    {
+        ASSERT_TRUE(GameManager::S().isAutoColoring);
+        ASSERT_TRUE(RunUntil([] { return !GameManager::S().isAutoColoring; }, 8));
+    }
+};
+
+TEST_F(ToolsAndOffers, TwoHintsAreSpentAndAVideoEarnsTheThird)
+{
+    OpenPicture();
+    Play("tap ButtonHint\nwait 0.5");
+    EXPECT_TRUE(Sees("SelectColorTips"));
+    EXPECT_EQ(Held(eCurrencyId::Hint), 2);
+
+    Play("paint 1\ntap ButtonHint\nwait 1\ntap ButtonHint\nwait 1\ntap ButtonHint\nwait 0.5");
+    EXPECT_EQ(Progress().useHintCount, 2);
+    EXPECT_TRUE(Sees("ButtonHint/ImageAddTool"));
+
+    Play("tap ADHintPopup/ButtonClaim\nuntil AdPlaceholder 3\ntap AdPlaceholder/ButtonClose\nwait 1");
+    EXPECT_EQ(Held(eCurrencyId::Hint), 0);
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+
+    Play("tap ADHintPopup/ButtonClaim");
+    WatchVideo();
+    RunFor(2.5f);
+    EXPECT_FALSE(Sees("ADHintPopup"));
+    EXPECT_EQ(Held(eCurrencyId::Hint), 1);
+    EXPECT_EQ(TextAt("ButtonHint/TextToolCount"), "1");
+}
+
+TEST_F(ToolsAndOffers, TheBrushWorksTwiceAndIsThenRefused)
+{
+    OpenPicture();
+    Play("tap ButtonBrush");
+    AwaitBrush();
+    EXPECT_EQ(Progress().coloredRegions.Count(), 20);
+    EXPECT_EQ(Held(eCurrencyId::Brush), 0);
+
+    Play("tap ButtonBrush");
+    WatchVideo();
+    AwaitBrush();
+    EXPECT_EQ(Progress().coloredRegions.Count(), 40);
+
+    DataManager::S().AddCurrency(eCurrencyId::Brush, 5, false);
+    Play("tap ButtonBrush\nwait 1");
+    EXPECT_TRUE(Sees("AutoColoringFaildTips"));
+    EXPECT_EQ(Held(eCurrencyId::Brush), 5);
+    EXPECT_EQ(Progress().coloredRegions.Count(), 40);
+}
+
+TEST_F(ToolsAndOffers, ABrushWithNothingToFillGivesInputBack)
+{
+    OpenPicture();
+    Scene::S().FindComponent<Brush>()->Run({});
+    EXPECT_TRUE(UIManager::S().IsInputBlocked());
+    AwaitBrush();
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+}
+
+TEST_F(ToolsAndOffers, FreeCoinsComeFirstAndTheIdleOfferOnlyAfterAFill)
+{
+    OpenPicture();
+    const int coins = Held(eCurrencyId::Coin);
+    RunFor(10);
+    EXPECT_FALSE(Sees("ButtonAutoShowHint"));
+    Play("tap ButtonAutoShowCoin");
+    WatchVideo();
+    Play("tap GameWatchVideoGetCoinPopup/ButtonDone\nwait 3");
+    EXPECT_FALSE(Sees("GameWatchVideoGetCoinPopup"));
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 100);
+
+    Play("paint 1\nwait 9");
+    EXPECT_FALSE(Sees("ButtonAutoShowCoin"));
+    const bool offersBrush = Sees("ButtonAutoShowHint/Tool");
+    Play("tap ButtonAutoShowHint");
+    WatchVideo();
+    EXPECT_EQ(Held(eCurrencyId::Hint), offersBrush ? 2 : 4);
+    EXPECT_EQ(Held(eCurrencyId::Brush), offersBrush ? 2 : 1);
+    EXPECT_GE(Progress().usedTime, 22);
+}
+
+TEST_F(ToolsAndOffers, EarnedCoinsArePaidOnceHoweverTheirPopupGoes)
+{
+    Play("home");
+    const int coins = Held(eCurrencyId::Coin);
+    Play("popup 54\nback\nwait 1");
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 100);
+
+    Play("popup 32\ntap CoinShopPopup/ButtonWatchVideo");
+    UIManager::S().ClosePopup(eUIPopupClassName::CoinShop, true);
+    WatchVideo();
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 100);
+    Play("back\nwait 2");
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 200);
+
+    Play("popup 54");
+    Restart();
+    Play("home");
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 300);
+}
+
+TEST_F(ToolsAndOffers, WithoutAdsNothingIsOfferedAndTheShopSaysSo)
+{
+    SetSetting("ads.video", false);
+    Play("home\npopup 32\ntap CoinShopPopup/ButtonWatchVideo\nwait 0.5");
+    EXPECT_EQ(TextAt("CommonPopup/TextContent"), "No video is available right now.");
+
+    Play("back\nwait 0.5\nback\nwait 0.5\nopen program\npaint 1\nwait 9");
+    EXPECT_FALSE(Sees("ButtonAutoShowCoin"));
+    EXPECT_FALSE(Sees("ButtonAutoShowHint"));
+
+    const int coins = Held(eCurrencyId::Coin);
+    Play("popup 56\ntap ADBreakAwardPopup/ButtonClaim\nwait 3");
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 10);
+    EXPECT_FALSE(Sees("ADBreakAwardPopup"));
+}
+
+TEST_F(ToolsAndOffers, ThePaletteMakesRoomForTheBannerOnceAfterAWin)
+{
+    SetSetting("ads.banner", true);
+    Play("home");
+    DataManager::totalWinCount.Set(5);
+    Play("open program");
+    Node& content = *Scene::S().FindNode("AboveBanner");
+    ASSERT_GT(NimJni::GetAdHeight(), 0);
+    EXPECT_FLOAT_EQ(content.OffsetMin().y, NimJni::GetAdHeight());
+
+    FixBanner& fit = content.Get<FixBanner>();
+    fit.SetEnabled(false);
+    fit.SetEnabled(true);
+    EXPECT_FLOAT_EQ(content.OffsetMin().y, NimJni::GetAdHeight());
+    fit.Reset();
+    EXPECT_NEAR(content.OffsetMin().y, 0, 0.01);
+}
+
+TEST_F(ToolsAndOffers, TokensReportOneArrivalAndOneEnd)
+{
+    Play("home");
+    const std::tuple<eCurrencyId, int, int> cases[] = {
+        {eCurrencyId::Coin, 0, 0}, {eCurrencyId::Coin, 3, 3}, {eCurrencyId::Coin, 500, 10}, {eCurrencyId::Hint, 1, 10}};
+    for (const auto& [currency, amount, tokens] : cases) {
+        int ends = 0;
+        std::vector<float> arrivals;
+        const TokenFlight flight{.amount = amount,
+            .finished = {this, [&] { ++ends; }},
+            .arrived = {this, [&](float seconds) { arrivals.push_back(seconds); }}};
+        flight.Play(currency);
+        RunFor(2);
+        EXPECT_EQ(ends, 1);
+        ASSERT_EQ(arrivals.size(), tokens > 0 ? 1u : 0u);
+        for (const float seconds : arrivals)
+            EXPECT_FLOAT_EQ(seconds, 0.035f * (tokens - 1));
+    }
+}
+
+TEST_F(ToolsAndOffers, ANativeAdHidesUntilTheLastDialogOverItHasGone)
+{
+    Play("home");
+    Make<RynNativeDlg>().BuildRoot().Get<RynNativeDlg>().HoldNativeAd({10, 200, 100, 50});
+    Tick(2);
+    Node& first = Make<RynDialog>().BuildRoot();
+    Node& second = Make<RynDialog>().BuildRoot();
+    Tick(2);
+    EXPECT_EQ(UIDialog::GetPops(), 3);
+    EXPECT_EQ(CallCount("hideNativeAd"), 1);
+
+    first.Destroy();
+    Tick();
+    EXPECT_EQ(CallCount("showNativeAd"), 0);
+    second.Destroy();
+    Tick();
+    EXPECT_EQ(CallCount("showNativeAd"), 1);
+}
+
+TEST(ToolRules, ABrushUseGrowsWithThePicture)
+{
+    for (const auto& [regions, batch] : {std::pair{150, 20}, {201, 20}, {500, 50}, {800, 80}, {801, 96}, {1000, 120}})
+        EXPECT_EQ(RegionsPerBrushUse(regions), batch) << regions;
+}
+
+TEST(ToolRules, TheAdBreakWaitsForTimeAndFinishedColours)
+{
+    struct Case {
+        AdBreak::Moment moment;
+        int onlyFilled;
+        std::optional<int> placement;
+    };
+    const Case cases[] = {{{180, 4, 10}, 51, {}}, {{181, 3, 10}, 51, 51}, {{181, 2, 10}, 51, {}},
+        {{300, 10, 10}, 51, {}}, {{210, 4, 10}, 50, {}}, {{211, 4, 10}, 50, 50}};
+    for (const Case& each : cases) {
+        const auto mayShow = [&](int adId) { return adId == each.onlyFilled; };
+        EXPECT_EQ(AdBreak::ChoosePlacement(each.moment, mayShow), each.placement) << each.moment.seconds;
+    }
+}
+
+} // namespace
+} // namespace Palwick
