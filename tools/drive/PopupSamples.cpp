@@ -1,8 +1,10 @@
 #include "drive/PopupSamples.h"
 
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "framework/Prelude.h"
 #include "player/ConstData.h"
+#include "ui/popups/UIManager.h"
 
 using namespace Palwick;
 
@@ -19,6 +21,11 @@ Args SampleInputs(eUIPopupClassName number)
     case Number::TokensFlyAnimation:
     case Number::HintsFlyAnimation:
     case Number::BrushFlyAnimation: return {20};
+    case Number::Pause: return {ConstData::ePauseType::Quit};
+    case Number::Guide: {
+        const Ref<Node> tab = UIManager::S().GetPopup(Number::MainScreenNav)->GetNode().FindInTree<Button>()->GetNode();
+        return {ConstData::eForceGuides::OpenStarBox, tab, true, 100, 0.0f, 0.0f, 0.0f};
+    }
     case Number::Common: return {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0};
     case Number::NewUpdate: return {75, false, Action()};
     default: return {};

@@ -7,14 +7,23 @@
 #include "platform/ads/popups/ADBreakPopup.h"
 #include "platform/ads/popups/ADHintPopup.h"
 #include "platform/ads/popups/CoinShopPopup.h"
+#include "player/debug/TestPopup.h"
 #include "rewards/offers/DoubleHintPopup.h"
 #include "rewards/offers/GameWatchVideoGetCoinPopup.h"
 #include "rewards/offers/UseHintPopup.h"
 #include "rewards/tokens/FlyPopup.h"
 #include "ui/dialogs/CommonPopup.h"
+#include "ui/dialogs/MoreGamePopup.h"
 #include "ui/dialogs/NewUpdatePopup.h"
+#include "ui/dialogs/PausePopup.h"
+#include "ui/dialogs/PullDownRefrehTipPopup.h"
+#include "ui/dialogs/RatePopup.h"
+#include "ui/guide/GuidePopup.h"
 #include "ui/home/MainScreenNavPopup.h"
 #include "ui/home/TopBarPopup.h"
+#include "ui/settings/FeedbackPopup.h"
+#include "ui/settings/LanguagePopup.h"
+#include "ui/settings/SettingPopup.h"
 
 namespace Palwick {
 
@@ -26,6 +35,15 @@ std::vector<UIManager::PopupInfo> AllPopups()
         {Number::MainScreenNav, Make<MainScreenNavPopup>()},
         {Number::NewUpdate, Make<NewUpdatePopup>()},
         {Number::Common, Make<CommonPopup>()},
+        {Number::Setting, Make<SettingPopup>()},
+        {Number::Language, Make<LanguagePopup>()},
+        {Number::Feedback, Make<FeedbackPopup>()},
+        {Number::Guide, Make<GuidePopup>()},
+        {Number::Test, Make<TestPopup>()},
+        {Number::Pause, Make<PausePopup>()},
+        {Number::Rate, Make<RatePopup>()},
+        {Number::MoreGame, Make<MoreGamePopup>()},
+        {Number::PullDownRefrehTipPopup, Make<PullDownRefrehTipPopup>()},
         {Number::ADBreak, Make<ADBreakPopup>()},
         {Number::TokensFlyAnimation, Make<TokensFlyPopup>()},
         {Number::HintsFlyAnimation, Make<HintsFlyPopup>()},

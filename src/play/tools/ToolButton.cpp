@@ -4,12 +4,15 @@
 #include "engine/anim/Tweens.h"
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
+#include "ui/guide/GuideMgr.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
 
 namespace {
 
+constexpr int kGuideMaskAlpha = 100;
+constexpr float kGuideDelay = 0.5f;
 constexpr float kButtonSize = 80;
 constexpr float kAddBadgeSize = 36;
 
@@ -62,6 +65,9 @@ void ToolButton::Settle()
 void ToolButton::OnToolsChanged(const Args& message)
 {
     if (message.GetOr<ConstData::eCurrencyId>(0) != m_tool) return;
+    if (m_tool == ConstData::eCurrencyId::Brush && DataManager::S().GetCurrencyCount(m_tool) > 0)
+        GuideMgr::S().ProcessForceGuides(
+            ConstData::eForceGuides::GameUseBrush, GetNode(), true, kGuideMaskAlpha, kGuideDelay);
     const int change = message.GetOr<int>(1);
     if (message.Size() < 3 || change < 1) return ShowCount();
     if (message.GetOr<bool>(2)) AddToolAnimation(change);

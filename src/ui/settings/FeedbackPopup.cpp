@@ -1,0 +1,89 @@
+#include "ui/settings/FeedbackPopup.h"
+
+#include "engine/anim/Tweens.h"
+#include "platform/records/RynStaRecord.h"
+#include "platform/services/RynShare.h"
+#include "ui/kit/Kit.h"
+
+#include <fmt/ranges.h>
+
+namespace Palwick {
+
+namespace {
+
+constexpr int kReasons = 9;
+constexpr int kFeedbackEvent = 2008;
+constexpr float kMinHeight = 800;
+constexpr float kNoticeFadeSeconds = 0.35f;
+constexpr float kNoticeSeconds = 2;
+
+} // namespace
+
+View FeedbackPopup::Layout()
+{
+    // clang-format off
+    const auto reason = [this](int index) {
+        return Make<BasepicItem>().Grow().As(fmt::format("Reason{}", index + 1), m_rows)
+            .OnClick(this, [this, index] { OnClickPicItem(index); });
+    };
+    const View mail = Tappable(Row(Space::Small,
+        LeftAligned(Strong(Term("FeedbackContent10"))).Tint(Colors::Accent).Grow(),
+        Icon("mail", IconSize::Medium, Colors::Accent)))
+        .Padding({Space::Medium, 0});
+
+    return Dialog(Term("FeedbackTitle"), CloseButton().Named("ButtonClose").OnClick(Closing(true)),
+        Column(Space::Medium,
+            Column(0, Times(kReasons, reason), mail.Grow().Named("ButtonMail").OnClick(RynShare::Feedback2Mail)).Grow(),
+            PrimaryButton(Term("FeedbackSubmit"))
+                .As("ButtonSubmit", m_buttonSubmit).OnClick(this, &FeedbackPopup::OnClickSubmit).Hidden())
+            .KeepingGaps().Grow())
+        .Holding(ToastPill(Body(Term("FeedbackThanks"))).Alpha(0).As("NotificationContainer", m_notificationContainer));
+    // clang-format on
+}
+
+void FeedbackPopup::Initialize()
+{
+    Popup::Initialize();
+    for (int index = 0; index < kReasons; ++index) {
+        m_picListInfo.push_back({.index = index});
+        m_rows[index]->Refresh(m_picListInfo.back());
+    }
+}
+
+void FeedbackPopup::OnShowing(const Args& inData)
+{
+    View().Height(std::max(inData.GetOr<float>(0), kMinHeight)).ApplyTo(*GetNode().FindChild(kAnimContainer));
+}
+
+std::vector<int> FeedbackPopup::TickedIndices() const
+{
+    std::vector<int> indices;
+    for (const PicItem& item : m_picListInfo)
+        if (item.isSelect) indices.push_back(item.index);
+    return indices;
+}
+
+void FeedbackPopup::OnClickPicItem(int index)
+{
+    PicItem& item = m_picListInfo[index];
+    item.isSelect = !item.isSelect;
+    m_rows[index]->Refresh(item);
+    m_buttonSubmit->SetActive(!TickedIndices().empty());
+}
+
+void FeedbackPopup::OnClickSubmit()
+{
+    RynStaRecord::ReportEvent(kFeedbackEvent, "ids", fmt::format("{}", fmt::join(TickedIndices(), ",")));
+    StartRoutine(ThankAndClose());
+}
+
+Routine FeedbackPopup::ThankAndClose()
+{
+    const InputBlock block;
+    Tweens::Fade(*m_notificationContainer, 1, kNoticeFadeSeconds);
+    co_await Seconds(kNoticeSeconds);
+    Tweens::Fade(*m_notificationContainer, 0, kNoticeFadeSeconds);
+    Close(true);
+}
+
+} // namespace Palwick
