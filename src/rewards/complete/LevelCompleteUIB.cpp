@@ -26,7 +26,7 @@ constexpr float kFadeInTime = 0.5f;
 constexpr float kSkipPopTime = 0.3f;
 constexpr float kSkipWidth = 240;
 constexpr float kSkipY = 116;
-constexpr float kNoticeY = LevelCompleteUIB::kBarHeight + 96;
+constexpr float kNoticeY = -80;
 constexpr int kContinuePlacement = 6;
 
 using ReplayButton = ResultBar::ReplayButton;
@@ -55,7 +55,7 @@ View LevelCompleteUIB::Layout()
         Make<ResultBar>(actions).Bind(m_goResultUI).Height(kBarHeight).DockBottom(),
         SecondaryButton(Term("Skip")).As("ButtonSkipToResult", m_buttonSkipToResult)
             .OnClick(this, &LevelCompleteUIB::OnClickSkipShowAutoColor).Width(kSkipWidth).At(Anchor::Bottom, {0, kSkipY}),
-        Make<Toast>().As("Notification", m_notification).At(Anchor::Bottom, {0, kNoticeY}))
+        Make<Toast>().As("Notification", m_notification).At(Anchor::Top, {0, kNoticeY}))
     .Alpha(0).Bind(m_canvasGroup).With<PictureExport>().Bind(m_export);
     // clang-format on
 }

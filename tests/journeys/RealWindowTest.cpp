@@ -1,0 +1,143 @@
+#include "drive/Sight.h"
+#include "engine/core/ChildProcess.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+#include "support/ColouringTest.h"
+#include "support/Screenshot.h"
+#include "support/WebServer.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace Palwick {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr PixelSize kSize{640, 1136};
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+Bitmap ReadImage(const std::string& path)
+{
+    return Bitmap::Decode(Files::Read(path).value()).value();
+}
+
+/// Leaves room for a button that is in the middle of an animation.
+bool LookAlike(const Bitmap& a, const Bitmap& b)
+{
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i];
+        const Color32 q = b.pixels.at(i);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++differing;
+    }
+    return differing < a.pixels.size() / 100;
+}
+
+/// Plays the real program under a virtual X server, and the simulated game beside it as a guide: that tells where to
+/// click, and what the window must come to show.
+class RealWindowTest : public Testing::ColouringTest {
+protected:
+    void TearDown() override
+    {
+        for (std::optional<ChildProcess>* process : {&m_game, &m_server}) {
+            if (!*process) continue;
+            (*process)->Terminate();
+            (*process)->Wait();
+        }
+        ColouringTest::TearDown();
+    }
+
+    void StartWindow()
+    {
+        m_server = ChildProcess::Start(
+            {"sh", "-c", fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x24 2>/dev/null", m_size)}, ChildProcess::Streams::Connected);
+        ASSERT_TRUE(m_server && Eventually([&] { return m_server->Output().ends_with('\n'); }));
+        m_display = fmt::format(":{}", std::stoi(m_server->Output()));
+        Files::Write(m_folder / "settings.json", "{}");
+        m_game = ChildProcess::Start(
+            {"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LC_ALL=C.UTF-8",
+                Testing::BinaryFolder() + "/pellamor", "--data-dir", m_windowData, "--settings",
+                m_folder / "settings.json", "--content-dir", m_options.contentFolder, "--size", m_size},
+            ChildProcess::Streams::Connected);
+        ASSERT_TRUE(m_game);
+    }
+
+    void Mouse(Vec2 position, int button, int times = 1) const
+    {
+        Testing::OutputOf({"env", "DISPLAY=" + m_display, "xdotool", "mousemove", std::to_string(std::lround(position.x)),
+            std::to_string(kSize.height - std::lround(position.y)), "click", "--repeat", std::to_string(times),
+            std::to_string(button)});
+    }
+
+    void Click(Vec2 position)
+    {
+        Driver().Tap(position);
+        Mouse(position, 1);
+    }
+
+    void Click(std::string_view path) { Click(Drive::FindVisible(path).value().shown.Center()); }
+
+    void TurnWheel(Vec2 position, int notches)
+    {
+        Input::S().TurnWheel(position, static_cast<float>(notches));
+        Mouse(position, 4, notches);
+    }
+
+    bool WindowCatchesUp()
+    {
+        RunFor(2);
+        Testing::SaveScreenshot(m_folder / "expected.png");
+        const Bitmap expected = ReadImage(m_folder / "expected.png");
+        const auto matches = [&] {
+            Testing::OutputOf({"ffmpeg", "-y", "-f", "x11grab", "-draw_mouse", "0", "-video_size", m_size, "-i",
+                m_display, "-frames:v", "1", m_folder / "window.png"});
+            return LookAlike(expected, ReadImage(m_folder / "window.png"));
+        };
+        // Twice, since a fade that is nearly over looks finished and still swallows clicks.
+        return Eventually(matches) && Eventually(matches);
+    }
+
+    const std::string m_size = fmt::format("{}x{}", kSize.width, kSize.height);
+    const std::string m_windowData = m_folder / "window";
+    std::string m_display;
+    std::optional<ChildProcess> m_server;
+    std::optional<ChildProcess> m_game;
+};
+
+TEST_F(RealWindowTest, TheMouseOpensZoomsAndColoursAndASignalQuitsInGoodOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Play("home");
+    ASSERT_TRUE(WindowCatchesUp()) << m_game->Output();
+    Click("LevelListItem");
+    ASSERT_TRUE(WindowCatchesUp());
+    Click("Color1");
+    ASSERT_TRUE(WindowCatchesUp());
+    TurnWheel(NumberOf(0), 4);
+    ASSERT_TRUE(WindowCatchesUp());
+    ASSERT_TRUE(Sees("ButtonResetZoom"));
+    Click(NumberOf(0));
+    ASSERT_TRUE(WindowCatchesUp());
+
+    m_game->Terminate();
+    EXPECT_EQ(m_game->Wait(), 0) << m_game->Output();
+    Quit();
+    m_options.dataFolder = m_windowData;
+    Launch();
+    Play("home");
+    EXPECT_EQ(ColoredCount("plain"), 1);
+}
+
+} // namespace
+} // namespace Palwick
