@@ -19,7 +19,7 @@ constexpr PixelSize kSize{640, 1136};
 
 bool Eventually(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(100ms);
@@ -32,16 +32,26 @@ Bitmap ReadImage(const std::string& path)
     return Bitmap::Decode(Files::Read(path).value()).value();
 }
 
-/// Leaves room for a button that is in the middle of an animation.
+/// The mouse knows only whole pixels, so a zoomed picture may lie one off.
+bool HasNear(const Bitmap& image, int x, int y, Color32 p)
+{
+    for (int i = 0; i < 9; ++i) {
+        const Color32 q = image.At(x + i % 3 - 1, y + i / 3 - 1);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 24) return true;
+    }
+    return false;
+}
+
+/// Leaves room for a button that is in the middle of an animation, or that only some players get.
 bool LookAlike(const Bitmap& a, const Bitmap& b)
 {
+    if (a.size != b.size) return false;
     size_t differing = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) {
-        const Color32 p = a.pixels[i];
-        const Color32 q = b.pixels.at(i);
-        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++differing;
+    for (int y = 1; y + 1 < a.size.height; ++y) {
+        for (int x = 1; x + 1 < a.size.width; ++x)
+            if (!HasNear(b, x, y, a.At(x, y))) ++differing;
     }
-    return differing < a.pixels.size() / 100;
+    return differing < a.pixels.size() / 50;
 }
 
 /// Plays the real program under a virtual X server, and the simulated game beside it as a guide: that tells where to

@@ -150,7 +150,7 @@ TEST_F(GameScreenTest, TestersCanFinishAtOnce)
 
     SwitchOn("test");
     Restart();
-    Play("home \n open plain \n tap ButtonTestForArt");
+    Play("home \n until CommonPopup \n wait 0.5 \n tap CommonPopup/ButtonDone \n open plain \n tap ButtonTestForArt");
     EXPECT_TRUE(PictureNamed("plain").completed);
     EXPECT_FALSE(Sees("GameScreen/ButtonBack"));
     Play("until GameScreen/ButtonBack \n tap GameScreen/ButtonBack \n home");
