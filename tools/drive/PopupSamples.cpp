@@ -16,6 +16,8 @@ Args SampleInputs(eUIPopupClassName number)
     switch (number) {
     case Number::UseHint: return {1, ConstData::eCurrencyId::Brush};
     case Number::DoubleHint: return {0};
+    case Number::ChallengeNewGetCrown: return {1};
+    case Number::DailyTaskAwardPopup: return {1, 10};
     case Number::GameWatchVideoGetCoinPopup: return {100};
     case Number::ADBreakAwardPopup: return {5, 4, 10, 51};
     case Number::TokensFlyAnimation:

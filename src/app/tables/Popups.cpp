@@ -2,6 +2,12 @@
 
 #include "content/popups/LevelDownloadRetryPopup.h"
 #include "content/popups/LevelResDownload.h"
+#include "daily/challenge/ChallengeNewGetCrownPopup.h"
+#include "daily/challenge/ChallengeNewTipPopup.h"
+#include "daily/challenge/ChallengeNewTrophyRoomPopup.h"
+#include "daily/goals/DailyTaskAwardPopup.h"
+#include "daily/goals/DailyTaskPopup.h"
+#include "daily/signin/SevenDayCheckInPopup.h"
 #include "engine/ui/Views.h"
 #include "platform/ads/popups/ADBreakAwardPopup.h"
 #include "platform/ads/popups/ADBreakPopup.h"
@@ -44,6 +50,12 @@ std::vector<UIManager::PopupInfo> AllPopups()
         {Number::Rate, Make<RatePopup>()},
         {Number::MoreGame, Make<MoreGamePopup>()},
         {Number::PullDownRefrehTipPopup, Make<PullDownRefrehTipPopup>()},
+        {Number::SevenDayCheckInPopup, Make<SevenDayCheckInPopup>()},
+        {Number::DailyTaskAwardPopup, Make<DailyTaskAwardPopup>()},
+        {Number::DailyTaskPopup, Make<DailyTaskPopup>()},
+        {Number::ChallengeNewTrophyRoom, Make<ChallengeNewTrophyRoomPopup>()},
+        {Number::ChallengeNewTip, Make<ChallengeNewTipPopup>()},
+        {Number::ChallengeNewGetCrown, Make<ChallengeNewGetCrownPopup>()},
         {Number::ADBreak, Make<ADBreakPopup>()},
         {Number::TokensFlyAnimation, Make<TokensFlyPopup>()},
         {Number::HintsFlyAnimation, Make<HintsFlyPopup>()},

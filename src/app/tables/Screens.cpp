@@ -1,5 +1,6 @@
 #include "app/tables/Screens.h"
 
+#include "daily/challenge/ChallengeNewSubScreen.h"
 #include "engine/ui/Views.h"
 #include "play/screen/GameScreen.h"
 #include "ui/home/MainScreen.h"
@@ -12,6 +13,7 @@ std::vector<View> AllScreens()
     // clang-format off
     const std::vector<View> homeTabs{
         Make<LibraryScreen>(),
+        Make<ChallengeNewSubScreen>(),
     };
     return {
         Make<MainScreen>(homeTabs),

@@ -1,6 +1,7 @@
 #include "play/screen/ProgressDisplay.h"
 
 #include "content/level/LevelInfo.h"
+#include "daily/challenge/ChallengeSlider.h"
 #include "engine/anim/Tweens.h"
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
@@ -46,7 +47,7 @@ View ProgressDisplay::Layout()
             ProgressBar().As("SliderProgress", m_sliderProgress).Grow(),
             RightAligned(Caption("")).As("TextProgress", m_textProgress).Width(kPercentWidth))
         .Padding({Space::Medium, 0}).Backed(Colors::Card, Corner::Round).Bind(m_progress).Fill(),
-        Box().Alpha().Bind(m_challenge).Fill())
+        Make<ChallengeSlider>().Bind(m_challengeSlider).Alpha().Bind(m_challenge).Fill())
     .Height(kPillHeight);
     // clang-format on
 }
@@ -57,6 +58,7 @@ void ProgressDisplay::Reset(const LevelInfoPtr& picture)
     ShowPercent(picture ? PercentColored(*picture) : 0);
     m_progress->SetActive(kShowProgress.Get() == 0 && !isChallenge);
     m_challenge->SetActive(isChallenge);
+    m_challengeSlider->ResetUI();
 }
 
 void ProgressDisplay::ShowPercent(int percent)
@@ -69,6 +71,7 @@ void ProgressDisplay::OnChallengeEntered(const LevelInfoPtr& picture)
 {
     DataManager::S().AddChallengeLoaded(picture->ConfigId());
     const bool isFirstVisit = AdvanceChallenge(*picture, kOpened) == kUnopened;
+    m_challengeSlider->Refresh(*picture, picture->CompletedColorCount(), picture->AllColorCount());
     m_challenge->SetAlpha(isFirstVisit ? 0 : 1);
     if (isFirstVisit) StartRoutine(DelayOpenChallengeNewGetCrown());
 }
@@ -84,6 +87,7 @@ void ProgressDisplay::OnRegionColored(const LevelInfoPtr& picture)
 {
     ShowPercent(PercentColored(*picture));
     if (!picture->configData.IsChallengeLevel()) return;
+    m_challengeSlider->Refresh(*picture, picture->CompletedColorCount(), picture->AllColorCount());
     if (picture->CompletedColorCount() < picture->AllColorCount() / 3) return;
     if (AdvanceChallenge(*picture, kThirdDone) == kOpened)
         UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {kThirdDone});

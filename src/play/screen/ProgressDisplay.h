@@ -6,6 +6,8 @@
 
 namespace Palwick {
 
+class ChallengeSlider;
+
 /// Rounded down, so that 100 means finished.
 constexpr int PercentColored(int colored, int all)
 {
@@ -39,6 +41,7 @@ private:
     Ref<Slider> m_sliderProgress;
     Ref<Text> m_textProgress;
     Ref<Group> m_challenge;
+    Ref<ChallengeSlider> m_challengeSlider;
 };
 
 } // namespace Palwick

@@ -1,0 +1,126 @@
+#include "daily/challenge/ChallengeNewTrophyRoomPopup.h"
+
+#include "daily/challenge/CalendarRules.h"
+#include "daily/challenge/ChallengeArt.h"
+#include "framework/lists/UGridListView.h"
+#include "player/DataManager.h"
+#include "ui/kit/Kit.h"
+
+namespace Palwick {
+
+namespace {
+
+constexpr Color kSelected = Color::Hex(0x938eef);
+constexpr Color kCircle = Color::Hex(0xf5f1fe);
+constexpr Vec2 kCellSize{186, 210};
+
+std::string MonthName(int month)
+{
+    return Term((month < 10 ? "DateMonthFull0" : "DateMonthFull") + std::to_string(month));
+}
+
+} // namespace
+
+View ChallengeNewTrophyRoomItemCell::Layout()
+{
+    constexpr Vec2 kTrophyPlace{0, 22};
+    // clang-format off
+    return Tappable(Box(
+        Shape(kWhite, Corner::Card).Bind(m_imgBg).Fill(),
+        Shape(kWhite.WithAlpha(0.15f), Corner::Round).Bind(m_imgLight).Size(156).At(Anchor::Center, kTrophyPlace),
+        Shape(kCircle, Corner::Round).Bind(m_imgCircle).Size(132).At(Anchor::Center, kTrophyPlace),
+        Picture().Bind(m_imgTrophy).Size(92).At(Anchor::Center, kTrophyPlace),
+        Strong("").As("TextMonth", m_textMonth).Height(IconSize::Large).DockBottom()).Size(kCellSize.x, kCellSize.y))
+        .OnClick(this, [this] { m_actionOnClick(Month()); });
+    // clang-format on
+}
+
+void ChallengeNewTrophyRoomItemCell::Reload(const ChallengeNewTrophyRoomItem& item, Delegate<void(int)> onClick)
+{
+    m_item = item;
+    m_actionOnClick = std::move(onClick);
+    m_imgTrophy->SetTexture(TrophyArt(item.trophy));
+    m_textMonth->SetText(MonthName(item.month));
+}
+
+void ChallengeNewTrophyRoomItemCell::SetSelect(bool select)
+{
+    m_imgBg->SetColor(select ? kSelected : kWhite);
+    m_imgCircle->SetColor(select ? kWhite.WithAlpha(0.2f) : kCircle);
+    m_imgLight->SetActive(select);
+    m_imgTrophy->SetColor(select || m_item.trophy > 0 ? kWhite : kBlack.WithAlpha(150 / 255.0f));
+    m_textMonth->SetColor(select ? kWhite : kBlack.WithAlpha(200 / 255.0f));
+}
+
+View ChallengeNewTrophyRoomPopup::Layout()
+{
+    const auto arrow = [this](std::string icon, int step) {
+        return IconButton(std::move(icon)).At(Anchor::Center, {140.0f * step, 0}).OnClick(this, [this, step] {
+            MoveYear(step);
+        });
+    };
+    const ListOptions options{.spacing = {Space::Medium, Space::Medium}, .maxRow = 3};
+    // clang-format off
+    return Page(Term("TrophyRoom"), BackButton().Named("ButtonClose").OnClick(Closing(false)),
+        PageColumn(Column(Space::Medium,
+            Box(Prize(Picture().Bind(m_imgTrophy).Size(IconSize::Hero))).Height(IconSize::Hero + IconSize::Large),
+            Heading("").As("TextMonthData", m_textMonthData),
+            Note("").As("TextMonthInfo", m_textMonthInfo),
+            Box(arrow("chevron_left", -1).As("ButtonLeft", m_btnLeft),
+                Heading("").As("TextYear", m_textYear).At(Anchor::Center),
+                arrow("chevron_right", 1).As("ButtonRight", m_btnRight)).Height(kTouchSize),
+            Make<UGridListView>(Make<ChallengeNewTrophyRoomItemCell>(), options).Bind(m_gridListView).Grow())
+            .Padding(Space::Margin)));
+    // clang-format on
+}
+
+void ChallengeNewTrophyRoomPopup::OnShowing(const Args& inData)
+{
+    m_gridListView->SetCellRenderer({this, &ChallengeNewTrophyRoomPopup::OnCellRenderer});
+    m_curYear = inData.GetOr<int>(0, Calendar::Today().year);
+    OnClickCell(inData.GetOr<int>(1, Calendar::Today().month));
+}
+
+void ChallengeNewTrophyRoomPopup::RefreshView()
+{
+    const DataManager& data = DataManager::S();
+    const int tier = data.GetChallengeNewTrophyInfo(m_curYear, m_selectMonth).tier;
+    m_textYear->SetNumber(m_curYear);
+    m_textMonthData->SetText(MonthName(m_selectMonth) + " " + std::to_string(m_curYear));
+    m_textMonthInfo->SetText(Term(tier < kTrophyTiers ? "TrophyRoom Message" : "Won All Trophies"));
+    m_imgTrophy->SetTexture(TrophyArt(tier));
+
+    const Date first = DataManager::ChallengeNewMinPlayDate();
+    m_listInfos.clear();
+    for (const int month : CalendarRules::MonthsOfYear(m_curYear, first, Calendar::Today())) {
+        const ChallengeTrophyInfo info = data.GetChallengeNewTrophyInfo(m_curYear, month);
+        m_listInfos.push_back({month, info.tier, info.remain});
+    }
+    m_gridListView->SetDataCount(static_cast<int>(m_listInfos.size()));
+    m_btnLeft->SetActive(first.year < m_curYear);
+    m_btnRight->SetActive(m_curYear < Calendar::Today().year);
+}
+
+void ChallengeNewTrophyRoomPopup::OnCellRenderer(Node& cell, int index)
+{
+    auto& month = cell.Get<ChallengeNewTrophyRoomItemCell>();
+    month.Reload(m_listInfos.at(index), {this, &ChallengeNewTrophyRoomPopup::OnClickCell});
+    month.SetSelect(month.Month() == m_selectMonth);
+}
+
+void ChallengeNewTrophyRoomPopup::OnClickCell(int month)
+{
+    m_selectMonth = month;
+    RefreshView();
+}
+
+void ChallengeNewTrophyRoomPopup::MoveYear(int step)
+{
+    const Date today = Calendar::Today();
+    const int year = m_curYear + step;
+    if (year > today.year || year < DataManager::ChallengeNewMinPlayDate().year) return;
+    m_curYear = year;
+    OnClickCell(year == today.year ? today.month : 12);
+}
+
+} // namespace Palwick
