@@ -11,6 +11,7 @@
 #include "ui/screens/ScreenManager.h"
 
 #include <benchmark/benchmark.h>
+
 #include <thread>
 
 using namespace Palwick;

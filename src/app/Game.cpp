@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
 #include "app/scenes/GameScene.h"
-#include "engine/scene/Scene.h"
 #include "app/scenes/Loading.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Views.h"
 
 namespace Palwick {

@@ -17,7 +17,10 @@ namespace {
 
 class StartUpTest : public Testing::GameTest {
 protected:
-    static int RootsNamed(std::string_view name) { return static_cast<int>(std::ranges::count(Scene::S().Roots(), name, &Node::Name)); }
+    static int RootsNamed(std::string_view name)
+    {
+        return static_cast<int>(std::ranges::count(Scene::S().Roots(), name, &Node::Name));
+    }
     static bool IsPausePopupOpen() { return bool(UIManager::S().GetPopup(eUIPopupClassName::Pause)); }
 };
 

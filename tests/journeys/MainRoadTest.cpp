@@ -116,8 +116,10 @@ TEST_F(MainRoadTest, AMissingBundleIsOfferedAgainAndThenArrives)
 {
     Quit();
     m_options.contentFolder = m_folder / "content";
-    std::filesystem::copy(Testing::TestContentFolder(), m_options.contentFolder, std::filesystem::copy_options::recursive);
-    const std::string bundle = m_folder / "content/mirror/coloring/PellamorBundle/AssetBundles/Android/plain_mirror-game";
+    std::filesystem::copy(
+        Testing::TestContentFolder(), m_options.contentFolder, std::filesystem::copy_options::recursive);
+    const std::string bundle =
+        m_folder / "content/mirror/coloring/PellamorBundle/AssetBundles/Android/plain_mirror-game";
     std::filesystem::rename(bundle, m_folder / "aside");
     Launch();
 

@@ -70,8 +70,9 @@ protected:
 
     void StartWindow()
     {
-        m_server = ChildProcess::Start(
-            {"sh", "-c", fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x24 2>/dev/null", m_size)}, ChildProcess::Streams::Connected);
+        m_server =
+            ChildProcess::Start({"sh", "-c", fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x24 2>/dev/null", m_size)},
+                ChildProcess::Streams::Connected);
         ASSERT_TRUE(m_server && Eventually([&] { return m_server->Output().ends_with('\n'); }));
         m_display = fmt::format(":{}", std::stoi(m_server->Output()));
         Files::Write(m_folder / "settings.json", "{}");
@@ -85,9 +86,9 @@ protected:
 
     void Mouse(Vec2 position, int button, int times = 1) const
     {
-        Testing::OutputOf({"env", "DISPLAY=" + m_display, "xdotool", "mousemove", std::to_string(std::lround(position.x)),
-            std::to_string(kSize.height - std::lround(position.y)), "click", "--repeat", std::to_string(times),
-            std::to_string(button)});
+        Testing::OutputOf({"env", "DISPLAY=" + m_display, "xdotool", "mousemove",
+            std::to_string(std::lround(position.x)), std::to_string(kSize.height - std::lround(position.y)), "click",
+            "--repeat", std::to_string(times), std::to_string(button)});
     }
 
     void Click(Vec2 position)

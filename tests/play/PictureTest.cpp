@@ -72,7 +72,8 @@ LevelInfoPtr PictureTest::Open(const LevelInfoPtr& picture)
 
 std::optional<RegionFill> PictureTest::Fill(int regionId)
 {
-    const std::optional<RegionFill> fill = Game().TryColorRegion(Game().ActiveLevelInfo()->FileData()->FindRegion(regionId));
+    const std::optional<RegionFill> fill =
+        Game().TryColorRegion(Game().ActiveLevelInfo()->FileData()->FindRegion(regionId));
     if (fill) m_area->NotifyRegionColored(*fill->region);
     return fill;
 }

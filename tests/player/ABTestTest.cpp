@@ -28,7 +28,8 @@ TEST(ABTestEntryTest, TheFirstEntryForTheBuildTheCountryAndTheDayIsTaken)
 
 TEST(ABTestEntryTest, AWindowMayBeCountedFromTheDayOfAssignment)
 {
-    const Json entry = *Json::Parse(R"({"timeType": 1, "start": "0", "over": "13", "expired": "2027-01-01", "index": 5})");
+    const Json entry =
+        *Json::Parse(R"({"timeType": 1, "start": "0", "over": "13", "expired": "2027-01-01", "index": 5})");
     const ABTestCacheData record = ABTestCacheData::For(entry, {}, 2, {2026, 3, 10});
     EXPECT_EQ(record.IndexKey, "5.2");
     EXPECT_FALSE(record.IsValid({2026, 3, 9}));

@@ -1,11 +1,11 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
 #include "engine/storage/Preferences.h"
+#include "platform/services/KelGamePlugin.h"
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
 #include "player/analytics/StatisticsManager.h"
 #include "player/analytics/TAData.h"
-#include "platform/services/KelGamePlugin.h"
 #include "support/GameTest.h"
 
 using namespace Palwick;
@@ -20,7 +20,8 @@ protected:
     {
         std::vector<Json> records;
         for (const Json::Array& call : Calls("onEvent"))
-            if (call[0] == number) records.push_back(*Json::Parse(*(*Json::Parse(*call[2].AsString()))["colorData"].AsString()));
+            if (call[0] == number)
+                records.push_back(*Json::Parse(*(*Json::Parse(*call[2].AsString()))["colorData"].AsString()));
         return records;
     }
 };
@@ -78,7 +79,8 @@ TEST_F(AnalyticsTest, AVisitIsReportedWithItsRankAndTheThemesOnceADay)
 
     const std::vector<Json> visits = Records(2023);
     ASSERT_EQ(visits.size(), 2U);
-    EXPECT_EQ(visits[0].Text(), R"({"id":"0","index":"0","startTime":"0","endTime":"0","usedTime":"0","progress":"0.000"})");
+    EXPECT_EQ(
+        visits[0].Text(), R"({"id":"0","index":"0","startTime":"0","endTime":"0","usedTime":"0","progress":"0.000"})");
     EXPECT_EQ(visits[1]["index"], "3");
     EXPECT_EQ(visits[1]["progress"], "1.000");
     ASSERT_EQ(Records(2027).size(), 2U);

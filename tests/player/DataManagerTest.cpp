@@ -1,8 +1,9 @@
+#include "player/DataManager.h"
+
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
 #include "engine/storage/Preferences.h"
 #include "framework/events/EventSystem.h"
-#include "player/DataManager.h"
 #include "player/analytics/Player.h"
 #include "player/experiments/ABTestManager.h"
 #include "support/InterfaceTest.h"
@@ -96,7 +97,8 @@ TEST_F(DataManagerTest, StarBoxesPayCoinsAndSomeHoldABackground)
             DataManager::AddStarNewCount();
         }
         DataManager::OpenStarNewBox();
-        EXPECT_THAT(data.CoinNum() - coins, testing::AllOf(testing::Ge(17), testing::Le(22), data.GetAwardGameData().coin));
+        EXPECT_THAT(
+            data.CoinNum() - coins, testing::AllOf(testing::Ge(17), testing::Le(22), data.GetAwardGameData().coin));
         if (data.GetAwardGameData().backgroundIndex >= 0) boxesWithBackground.push_back(box);
     }
     EXPECT_THAT(boxesWithBackground, ElementsAre(1, 3, 7, 12, 17, 22));
@@ -153,7 +155,8 @@ TEST_F(DataManagerTest, AChallengeCountsAsOnItsDayOnlyOnThatDate)
         for (const int state : {3, 1, 1, 2, 3, 3})
             data.SetChallengeNewState(900 + day, state);
     }
-    EXPECT_EQ(Preferences::GetString("QV_CHALLENGENEW_INFO_LIST"), "2026-03-09,909-3;2026-03-10,910-4;2026-03-11,911-3");
+    EXPECT_EQ(
+        Preferences::GetString("QV_CHALLENGENEW_INFO_LIST"), "2026-03-09,909-3;2026-03-10,910-4;2026-03-11,911-3");
     EXPECT_EQ(Preferences::GetString("QV_CHALLENGENEW_POINT_LIST"), "2026-03,11");
     EXPECT_EQ(Player::crown_super_num.Get(), 9);
 }

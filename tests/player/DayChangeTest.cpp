@@ -53,7 +53,8 @@ const DayChange kChanges[] = {
     {"TheClockSetBack", "2026-03-10 12:00", "clock 2026-03-08 12:00\nwait 3", 1, "2026-03-08"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, DayChangeTest, testing::ValuesIn(kChanges), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , DayChangeTest, testing::ValuesIn(kChanges), [](const auto& info) { return info.param.name; });
 
 using RestartTest = Testing::GameTest;
 

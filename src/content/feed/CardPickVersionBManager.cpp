@@ -279,8 +279,9 @@ std::string CardPickVersionBManager::DebugGetInfo()
     const FeedLists& lists = m_state->lists;
     const int refreshTimes = RefreshTimes();
     const LevelInfoPtr reference = GetUserEnterLevelInfo();
-    return fmt::format("每日推荐:{}\n待翻新:{}\n图库:{}\n显示:{}\n刷新次数:{}\n记录关卡:{}\n", lists.recommended.Ids().size(),
-        m_state->In(lists.recycled).size(), m_state->pool.size(), m_state->In(lists.shown).size(), refreshTimes,
+    return fmt::format("每日推荐:{}\n待翻新:{}\n图库:{}\n显示:{}\n刷新次数:{}\n记录关卡:{}\n",
+        lists.recommended.Ids().size(), m_state->In(lists.recycled).size(), m_state->pool.size(),
+        m_state->In(lists.shown).size(), refreshTimes,
         reference ? reference->UniqueName() + " " + TagsText(reference->configData) : "无");
 }
 

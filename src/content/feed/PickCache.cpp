@@ -36,7 +36,8 @@ Levels PickCache::Best(int count, Matches matches) const
 
 Levels PickCache::GetLevelFromT1T2T3T4(int t1, int t2, int t3, int t4) const
 {
-    return Best(1, [=](auto& data) { return data.T1() == t1 && data.T2() == t2 && data.T3() == t3 && data.T4() == t4; });
+    return Best(
+        1, [=](auto& data) { return data.T1() == t1 && data.T2() == t2 && data.T3() == t3 && data.T4() == t4; });
 }
 
 Levels PickCache::GetLevelFromT1T2T3(int t1, int t2, int t3) const

@@ -49,7 +49,8 @@ std::string ReportLines(std::span<const Pick> picks)
 {
     std::string lines;
     for (const Pick& pick : picks)
-        lines += fmt::format("{}{}-{}\n", Label(pick), TagsText(pick.level->configData), pick.level->configData.Weight());
+        lines +=
+            fmt::format("{}{}-{}\n", Label(pick), TagsText(pick.level->configData), pick.level->configData.Weight());
     return lines;
 }
 

@@ -102,7 +102,8 @@ void TaskIdleNewPush::UpdatePush()
 {
     const std::string today = Calendar::Today().Text();
     if (!AreCommonPushesOn() || !IsPictureOpen()) return;
-    if (UnixNow() - Settings().GetInt(kIdleTimeStamp) < kShortestIdleGap || Settings().GetString(kIdleDate) == today) return;
+    if (UnixNow() - Settings().GetInt(kIdleTimeStamp) < kShortestIdleGap || Settings().GetString(kIdleDate) == today)
+        return;
     Settings().SetString(kIdleDate, today);
     Settings().SetInt(kIdleTimeStamp, TruncateToInt(UnixNow()), false);
     Schedule({Idle(Calendar::Now())});

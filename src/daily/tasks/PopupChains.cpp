@@ -18,7 +18,8 @@ void BackToHomeChain::Step(int run)
     if (run != m_run) return;
     while (m_taskProcessStep < m_sortedUserTasks.size()) {
         BaseTask& task = *m_sortedUserTasks[m_taskProcessStep++];
-        if (task.HasBackToHomeNotificationUI()) return task.ShowBackToHomeNotificationUI({this, [this, run] { Step(run); }});
+        if (task.HasBackToHomeNotificationUI())
+            return task.ShowBackToHomeNotificationUI({this, [this, run] { Step(run); }});
     }
     std::exchange(m_finished, nullptr)();
 }

@@ -8,10 +8,22 @@ namespace Palwick {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLangNamesDic[] = {
-    {"English", "English"}, {"Spanish", "Español"}, {"French", "Français"}, {"Portuguese", "Português"},
-    {"German", "Deutsch"}, {"Russian", "Pусский"}, {"Swedish", "Svenska"}, {"Italian", "Italiana"},
-    {"Norwegian", "Norsk"}, {"Finnish", "Suom"}, {"Dutch", "Nederlands"}, {"Turkish", "Türk"},
-    {"Vietnamese", "Tiếng việt"}, {"Korean", "한국어"}, {"Japanese", "日本語"}, {"Chinese", "简体中文"},
+    {"English", "English"},
+    {"Spanish", "Español"},
+    {"French", "Français"},
+    {"Portuguese", "Português"},
+    {"German", "Deutsch"},
+    {"Russian", "Pусский"},
+    {"Swedish", "Svenska"},
+    {"Italian", "Italiana"},
+    {"Norwegian", "Norsk"},
+    {"Finnish", "Suom"},
+    {"Dutch", "Nederlands"},
+    {"Turkish", "Türk"},
+    {"Vietnamese", "Tiếng việt"},
+    {"Korean", "한국어"},
+    {"Japanese", "日本語"},
+    {"Chinese", "简体中文"},
     {"Chinese (Traditional)", "繁體中文"},
 };
 

@@ -64,7 +64,8 @@ Tasks TasksMgr::GetAllUserTasks() const
 {
     Tasks active;
     for (const auto& task : m_basicTasks)
-        if (GetTaskIsAccept(task->traits.taskId) && !GetTaskIsFinished(task->traits.taskId)) active.push_back(task.get());
+        if (GetTaskIsAccept(task->traits.taskId) && !GetTaskIsFinished(task->traits.taskId))
+            active.push_back(task.get());
     return active;
 }
 

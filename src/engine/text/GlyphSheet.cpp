@@ -15,16 +15,18 @@ constexpr int kEm = 48;
 constexpr int kReach = 4;
 constexpr int kCell = kEm + 4 * kReach;
 constexpr float kStemWidth = 0.125f * kEm;
-/// Distances are measured on a drawing this many times as large.
-constexpr int kFineness = 6;
+/// Distances are measured on a drawing this many times as large: odd, so that their pixels share a centre.
+constexpr int kFineness = 5;
 
 struct Sheets : Service<Sheets> {
     std::map<std::string, std::unique_ptr<GlyphSheet>, std::less<>> byCharacters;
 };
 
-bool IsInk(const Bitmap& bitmap, int x, int y)
+/// Above 0 in the ink, and below it outside.
+float InkAt(const Bitmap& bitmap, int x, int y)
 {
-    return x >= 0 && y >= 0 && x < bitmap.size.width && y < bitmap.size.height && bitmap.At(x, y).a >= 128;
+    const bool isOnBitmap = x >= 0 && y >= 0 && x < bitmap.size.width && y < bitmap.size.height;
+    return (isOnBitmap ? static_cast<float>(bitmap.At(x, y).a) / 255 : 0) - 0.5f;
 }
 
 /// Points along the outline, in the sheet's pixels.
@@ -33,9 +35,13 @@ std::vector<Vec2> OutlineOf(const Bitmap& fine)
     std::vector<Vec2> outline;
     for (int y = 0; y <= fine.size.height; ++y) {
         for (int x = 0; x <= fine.size.width; ++x) {
-            const bool isInk = IsInk(fine, x, y);
-            if (isInk != IsInk(fine, x - 1, y)) outline.push_back((Vec2(x, y) + Anchor::Left) / kFineness);
-            if (isInk != IsInk(fine, x, y - 1)) outline.push_back((Vec2(x, y) + Anchor::Bottom) / kFineness);
+            const float here = InkAt(fine, x, y);
+            const auto addCrossing = [&](float there, Vec2 step) {
+                if (here * there < 0)
+                    outline.push_back((Vec2(x, y) + Anchor::Center + step * (here / (here - there))) / kFineness);
+            };
+            addCrossing(InkAt(fine, x - 1, y), {-1, 0});
+            addCrossing(InkAt(fine, x, y - 1), {0, -1});
         }
     }
     return outline;
@@ -62,7 +68,7 @@ Bitmap DistanceField(const Bitmap& fine)
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
             const bool isInside =
-                IsInk(fine, (x - kReach) * kFineness + kFineness / 2, (y - kReach) * kFineness + kFineness / 2);
+                InkAt(fine, (x - kReach) * kFineness + kFineness / 2, (y - kReach) * kFineness + kFineness / 2) > 0;
             const float depth = std::sqrt(nearestSquared[y * kCell + x]) * (isInside ? 1.0f : -1.0f);
             field.At(x, y) = kWhite.WithAlpha(0.5f + depth / (2 * kReach)).To32();
         }

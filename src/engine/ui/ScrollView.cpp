@@ -171,7 +171,8 @@ void ScrollView::OnLateUpdate()
     if (!m_content) return;
     // The frame's own pass comes later, and a stale size would push the content off the place that it was just given.
     ResolveLayout(GetNode());
-    if (!IsDragging()) SetPosition(m_motion.Glide(Position(), Range(m_axis), std::min(Time::RealDelta(), kLongestStep)));
+    if (!IsDragging())
+        SetPosition(m_motion.Glide(Position(), Range(m_axis), std::min(Time::RealDelta(), kLongestStep)));
 
     const Sight sight{m_content->AnchoredPosition(), m_content->Size(), Viewport().Size()};
     if (std::exchange(m_reported, sight) != sight) scrolled(NormalizedPosition());

@@ -35,7 +35,8 @@ RynGameConfig* RynGameConfig::Find()
 int RynGameConfig::GetRateInStoreProb() const
 {
     if (SDKAdjust::IsOrganic()) return kAlways;
-    const auto ofCountry = SettingTexts::CountryPercentage(Text("69_RateInStoreCountry", "[]"), NimJni::GetCountryCode());
+    const auto ofCountry =
+        SettingTexts::CountryPercentage(Text("69_RateInStoreCountry", "[]"), NimJni::GetCountryCode());
     return ofCountry ? *ofCountry : Remote::GetInt("69_RateInStoreProb", kAlways);
 }
 

@@ -1,6 +1,5 @@
-#include "framework/config/RynGameConfig.h"
-
 #include "framework/config/RynConst.h"
+#include "framework/config/RynGameConfig.h"
 #include "framework/config/RynResourcesLoader.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/util/JsonHelper.h"

@@ -84,7 +84,8 @@ std::vector<int> Categories(std::string_view text)
     for (const std::string& item : Split(text, ',')) {
         const int category = ParseInt(item).value_or(-1);
         const auto bits = static_cast<unsigned>(category);
-        if (bits == kAllCategories || (bits < kAllCategories && std::popcount(bits) <= 1)) categories.push_back(category);
+        if (bits == kAllCategories || (bits < kAllCategories && std::popcount(bits) <= 1))
+            categories.push_back(category);
     }
     return categories;
 }

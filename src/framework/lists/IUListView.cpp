@@ -119,7 +119,8 @@ float IUListView::LengthOfLines(int lines) const
 
 int IUListView::FirstVisibleIndex(int itemsPerLine) const
 {
-    const int64_t line = StepsIn(ScrollOffset() + (IsVertical() ? 1.0f : -1.0f) * Along(m_options.padding), LinePitch());
+    const int64_t line =
+        StepsIn(ScrollOffset() + (IsVertical() ? 1.0f : -1.0f) * Along(m_options.padding), LinePitch());
     const int64_t index = line * itemsPerLine;
     return index > 0 && index < m_count ? static_cast<int>(index) : 0;
 }

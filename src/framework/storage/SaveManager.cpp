@@ -107,7 +107,8 @@ void SaveManager::ScheduleNextSave()
 void SaveManager::OnStorageFailure()
 {
     if (UIManager* popups = UIManager::Find())
-        popups->ShowPopup(eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
+        popups->ShowPopup(
+            eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
 }
 
 std::string SaveManager::Scramble(std::string text) const

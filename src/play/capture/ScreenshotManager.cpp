@@ -44,7 +44,8 @@ Bitmap Halved(const Bitmap& large)
             const Color32* low = &large.At(2 * x, 2 * y);
             const Color32* high = &large.At(2 * x, 2 * y + 1);
             const auto mean = [=](uint8_t Color32::*channel) {
-                return static_cast<uint8_t>((low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel + 2) / 4);
+                return static_cast<uint8_t>(
+                    (low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel + 2) / 4);
             };
             small.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
         }
@@ -132,7 +133,8 @@ void ScreenshotManager::SaveVideoStart(
     const PixelSize size = FullSize(*levelInfo);
     SetStage(size, BestArt(*levelInfo));
     m_pictureCreator->refreshSliderText = std::move(progress);
-    m_pictureCreator->Setup(levelInfo, {.needShowVideo = true, .isSaveVideo = true, .grayShader = std::move(grayShader)});
+    m_pictureCreator->Setup(
+        levelInfo, {.needShowVideo = true, .isSaveVideo = true, .grayShader = std::move(grayShader)});
     m_screenshotCamera->Render();
     RecordManager::S().StartRecording(size, *m_screenshotCamera);
 

@@ -43,7 +43,8 @@ void ShareManager::SaveToAlbum(std::unique_ptr<Texture> texture, Delegate<void(b
         NimJni::SetIsPausedByApp(true);
         KelPermissions::RequestPermissions(PHOTO_PERMISSION_STR_ANDROID);
     } else {
-        UIManager::S().ShowMessage("", Term("SettingPhotos"), {this, [this](bool, const Args&) { OpenPhotoSettings(); }});
+        UIManager::S().ShowMessage(
+            "", Term("SettingPhotos"), {this, [this](bool, const Args&) { OpenPhotoSettings(); }});
     }
 }
 

@@ -143,7 +143,8 @@ void GameManager::BackToMainScreen(bool finished)
     const bool wasChallenge = m_activeLevelInfo && m_activeLevelInfo->configData.IsChallengeLevel();
     ScreenManager::S().Back();
     MainScreen* home = MainScreen::Current();
-    if (finished && m_isFromMyWorkSubScreen && home) home->ShowSubScreen(wasChallenge ? kChallengeTabId : kLibraryTabId);
+    if (finished && m_isFromMyWorkSubScreen && home)
+        home->ShowSubScreen(wasChallenge ? kChallengeTabId : kLibraryTabId);
 }
 
 void GameManager::OnSwitchingScreens(const std::string& from, const std::string& /*to*/)
@@ -178,7 +179,8 @@ bool GameManager::HasLevelFile() const
 const Region* GameManager::GetRegionAt(int x, int y, int colorIndex) const
 {
     if (!HasLevelFile()) return nullptr;
-    return FindRegionNear(*m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y, colorIndex);
+    return FindRegionNear(
+        *m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y, colorIndex);
 }
 
 const Region* GameManager::GetAutoRegionAt(int x, int y) const

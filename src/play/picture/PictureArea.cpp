@@ -46,7 +46,9 @@ View Border()
 
 float ShareOfTinyNumbers(const LevelFileData& file)
 {
-    const auto isTiny = [](const Region& region) { return static_cast<float>(region.numberSize) < kNumbers.minNumberSize; };
+    const auto isTiny = [](const Region& region) {
+        return static_cast<float>(region.numberSize) < kNumbers.minNumberSize;
+    };
     const auto tiny = static_cast<float>(std::ranges::count_if(file.regions, isTiny));
     return file.regions.empty() ? 0 : tiny / static_cast<float>(file.regions.size());
 }

@@ -192,7 +192,8 @@ void PictureScrollArea::KeepInScrollArea()
 {
     const Vec2 reach = m_picture->Size() * m_picture->Scale() * (CurrentZoom() / 2);
     const Vec2 position = m_content->AnchoredPosition();
-    const Vec2 kept{std::min(std::max(position.x, -reach.x), reach.x), std::min(std::max(position.y, -reach.y), reach.y)};
+    const Vec2 kept{
+        std::min(std::max(position.x, -reach.x), reach.x), std::min(std::max(position.y, -reach.y), reach.y)};
     if (kept == position) return;
     m_content->SetAnchoredPosition(kept);
     if (m_state == State::Move) TakeMoveOffset();

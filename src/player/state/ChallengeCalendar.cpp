@@ -106,7 +106,8 @@ std::optional<ChallengeEntry> ChallengeCalendar::EntryOn(const Date& day) const
 std::optional<Date> ChallengeCalendar::DayOf(int levelId) const
 {
     for (const auto& [day, value] : m_dictChallengeNewInfo.All())
-        if (const auto entry = ChallengeEntry::Parse(value); entry && entry->levelId == levelId) return Date::Parse(day);
+        if (const auto entry = ChallengeEntry::Parse(value); entry && entry->levelId == levelId)
+            return Date::Parse(day);
     const int index = LevelManager::S().GetGetChallengeNewLevelInfoIndex(levelId);
     return index < 0 ? std::nullopt : std::optional(ChallengeNewMinPlayDate().AddDays(index));
 }

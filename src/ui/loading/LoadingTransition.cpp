@@ -33,7 +33,8 @@ constexpr float kBarHeightAboveEdge = 200;
 Clip Swaying()
 {
     const Curve sway{{0, -4}, {1.2f, 4}, {2.4f, -4}};
-    return {.name = "sway", .duration = sway.EndTime(), .loops = true, .tracks = {{"", Clip::Property::Rotation, sway}}};
+    return {
+        .name = "sway", .duration = sway.EndTime(), .loops = true, .tracks = {{"", Clip::Property::Rotation, sway}}};
 }
 
 } // namespace

@@ -45,7 +45,8 @@ protected:
 
     Outcomes Tabs(const std::vector<FeedSample>& samples)
     {
-        return OutcomesOf(MakeLevels(samples), [&](Levels& tab) { ArrangeTypeSpecialLevels(tab, IsSpecial, m_random); });
+        return OutcomesOf(
+            MakeLevels(samples), [&](Levels& tab) { ArrangeTypeSpecialLevels(tab, IsSpecial, m_random); });
     }
 
     static bool IsSpecial(const LevelInfo& level) { return level.ConfigId() / 10 == 9; }
@@ -87,8 +88,8 @@ TEST_F(Arrangement, ACategoryAlternatesThemesAndSpreadsItsSpecials)
     const auto of = [](int id, int retain) { return FeedSample{.id = id, .t4 = id / 10, .retain = retain}; };
     EXPECT_EQ(Tabs({{91}, of(11, 30), of(12, 30), of(13, 30), of(21, 50), of(31, 50), {92}}),
         (Outcomes{{31, 91, 11, 21, 92, 12, 13}, {31, 91, 11, 21, 12, 92, 13}}));
-    EXPECT_EQ(Tabs({of(11, 9), of(21, 0), of(31, 0), of(32, 0), of(33, 0), of(34, 0)}),
-        (Outcomes{{11, 31, 21, 32, 33, 34}}));
+    EXPECT_EQ(
+        Tabs({of(11, 9), of(21, 0), of(31, 0), of(32, 0), of(33, 0), of(34, 0)}), (Outcomes{{11, 31, 21, 32, 33, 34}}));
     EXPECT_EQ(Tabs({{93}, {91}, {92}}), (Outcomes{{93, 91, 92}}));
     EXPECT_EQ(Tabs({{93}, {91}, {1}}), (Outcomes{{1, 93, 91}}));
     EXPECT_EQ(Tabs({}), (Outcomes{Ids()}));

@@ -30,9 +30,9 @@ LevelResData Reference()
 /// One picture for each rule, the less alike the weightier, so that only likeness can explain the order.
 Levels OneForEachRule()
 {
-    return MakeLevels({{8, 1, 0, 0, 0, "", 80}, {7, 3, 0, 0, 0, "1,7", 70}, {6, 4, 0, 0, 5, "", 60},
-        {5, 2, 0, 4, 5, "", 50}, {4, 2, 3, 0, 5, "", 40}, {3, 2, 3, 4, 0, "", 30}, {2, 2, 0, 0, 0, "8", 20},
-        {1, 2, 3, 4, 5, "", 10}});
+    return MakeLevels(
+        {{8, 1, 0, 0, 0, "", 80}, {7, 3, 0, 0, 0, "1,7", 70}, {6, 4, 0, 0, 5, "", 60}, {5, 2, 0, 4, 5, "", 50},
+            {4, 2, 3, 0, 5, "", 40}, {3, 2, 3, 4, 0, "", 30}, {2, 2, 0, 0, 0, "8", 20}, {1, 2, 3, 4, 5, "", 10}});
 }
 
 TEST_F(Picking, TheQuotaMovesAwayFromThePlayersStyleAsTheyScroll)
@@ -48,9 +48,9 @@ TEST_F(Picking, TheQuotaMovesAwayFromThePlayersStyleAsTheyScroll)
 
 TEST_F(Picking, WithoutAReferenceEachStyleGivesItsBestAndTheRestFillTheGap)
 {
-    const Levels pool = MakeLevels({{.id = 1, .weight = 10, .retain = 35}, {.id = 2, .weight = 40, .retain = 35},
-        {.id = 3, .retain = 36}, {.id = 4, .weight = 99}, {.id = 5, .t1 = 2}, {.id = 6, .t1 = 2, .retain = 1},
-        {.id = 7, .t1 = 3}});
+    const Levels pool = MakeLevels(
+        {{.id = 1, .weight = 10, .retain = 35}, {.id = 2, .weight = 40, .retain = 35}, {.id = 3, .retain = 36},
+            {.id = 4, .weight = 99}, {.id = 5, .t1 = 2}, {.id = 6, .t1 = 2, .retain = 1}, {.id = 7, .t1 = 3}});
     const Quota quota = QuotaTable().WithoutReference();
     EXPECT_EQ(TakenBy(PickBatch(pool, 6, quota, nullptr)), (Taken{{3, 5}, {2, 5}, {1, 5}, {6, 5}, {7, 5}, {4, 9}}));
     EXPECT_EQ(TakenBy(PickBatch(pool, 2, quota, nullptr)), (Taken{{3, 5}, {2, 5}}));
@@ -87,13 +87,14 @@ TEST_F(Picking, TracesAndTheReportSayWhyEachPictureCame)
         traces.push_back(pick.level->debugInfo);
     }
     EXPECT_THAT(traces, ElementsAre("翻-照片-算法1", "新-无照片-算法6", "新-描线-算法7", "新-全-算法0"));
-    EXPECT_EQ(PickReport(picks, 3, quota, &reference), "刷新次数:3\n刷新需求:1,2,0,1\n记录关卡:2-3-4-5-[7,8]\n"
-                                                       "===== 匹配t1的关卡 ===== \n"
-                                                       "相同T1,T2,T3,T4 2-3-4-5-[]-9\n"
-                                                       "不同T1，同T4 3-0-0-5-[]-0\n"
-                                                       "===== 匹配非t1的关卡 ===== \n"
-                                                       "相同T1主标签匹配 T4留存高 1-0-0-0-[7,1]-0\n"
-                                                       "全局匹配 T4留存高 3-0-0-0-[]-0\n");
+    EXPECT_EQ(PickReport(picks, 3, quota, &reference),
+        "刷新次数:3\n刷新需求:1,2,0,1\n记录关卡:2-3-4-5-[7,8]\n"
+        "===== 匹配t1的关卡 ===== \n"
+        "相同T1,T2,T3,T4 2-3-4-5-[]-9\n"
+        "不同T1，同T4 3-0-0-5-[]-0\n"
+        "===== 匹配非t1的关卡 ===== \n"
+        "相同T1主标签匹配 T4留存高 1-0-0-0-[7,1]-0\n"
+        "全局匹配 T4留存高 3-0-0-0-[]-0\n");
 }
 
 } // namespace

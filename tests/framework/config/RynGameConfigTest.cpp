@@ -1,8 +1,8 @@
 #include "framework/config/RynGameConfig.h"
 
+#include "framework/Prelude.h"
 #include "framework/config/RynConst.h"
 #include "framework/config/RynResourcesLoader.h"
-#include "framework/Prelude.h"
 #include "support/PluginTest.h"
 
 namespace Zeltor {

@@ -55,7 +55,8 @@ TEST_F(CrashReporterTest, WhatAnExceptionLeadsTo)
         RunFor(0.7f);
         EXPECT_FALSE(App().IsQuitRequested());
         RunFor(0.2f);
-        EXPECT_EQ(std::tuple(CallCount("onEvent"), m_storageFailures, App().IsQuitRequested()), test.reportsEventsAndQuit)
+        EXPECT_EQ(
+            std::tuple(CallCount("onEvent"), m_storageFailures, App().IsQuitRequested()), test.reportsEventsAndQuit)
             << test.setting << " " << test.message << " " << test.trace;
     }
 }
@@ -66,8 +67,8 @@ TEST_F(CrashReporterTest, AReportHoldsTheFirstLinesAndATestBuildLogsThemAll)
     SetRemote("CrashLines", 2);
     LogException("Oops", "a\nb\nc");
     EXPECT_THAT(Calls("onEvent"), ElementsAre(Json::Array{1000, -1, R"({"msg":"Oops","trace":"a\nb"})"}));
-    EXPECT_THAT(
-        Calls("logTestData"), ElementsAre(Json::Array{R"({"folder":"crash","data":{"msg":"Oops","stackTrace":"a\nb\nc"}})"}));
+    EXPECT_THAT(Calls("logTestData"),
+        ElementsAre(Json::Array{R"({"folder":"crash","data":{"msg":"Oops","stackTrace":"a\nb\nc"}})"}));
     EXPECT_TRUE(Logged("********** BEGIN STACK **********"));
 }
 

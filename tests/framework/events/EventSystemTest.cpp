@@ -38,7 +38,8 @@ protected:
 TEST_F(EventSystemTest, HandsTheKeyAndThePayloadToThoseWhoWantThem)
 {
     EventSystem& bus = EventSystem::S();
-    bus.Register(kMessage, this, [&](int key, const Args& args) { m_record += std::to_string(key + args.Get<int>(0)); });
+    bus.Register(
+        kMessage, this, [&](int key, const Args& args) { m_record += std::to_string(key + args.Get<int>(0)); });
     bus.Register(kMessage, this, [&](const Args& args) { m_record += args.Get<std::string>(1); });
 
     EXPECT_FALSE(bus.Send(ePropertyMessage::ChangeCoin));

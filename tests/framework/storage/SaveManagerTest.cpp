@@ -94,7 +94,8 @@ TEST_F(SaveManagerTest, AFullOrReadOnlyDiskKeepsTheOldFileAndTellsThePlayer)
         RunFor(5.1f);
 
         Diary::S().text = "newer";
-        Files::S().faults = [failure](FileStep step, const std::string&) { return step == FileStep::Write ? failure : 0; };
+        Files::S().faults = [failure](
+                                FileStep step, const std::string&) { return step == FileStep::Write ? failure : 0; };
         SaveManager::S().Save();
         Files::S().faults = nullptr;
         EXPECT_EQ(TakeExceptions().size(), 1);

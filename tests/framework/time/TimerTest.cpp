@@ -21,7 +21,8 @@ TEST_F(TimerTest, RepeatsAsOftenAsAskedAndCountsItsFires)
 {
     for (const auto& [repeat, expected] : {std::pair{0, "1"}, {1, "1"}, {3, "123"}, {Timer::kForever, "12345"}}) {
         m_record.clear();
-        const int handle = Timer::S().Post2Scale({this, [&](int tick) { m_record += std::to_string(tick); }}, 1, repeat);
+        const int handle =
+            Timer::S().Post2Scale({this, [&](int tick) { m_record += std::to_string(tick); }}, 1, repeat);
         RunFor(0.9f);
         EXPECT_EQ(m_record, "");
         RunFor(4.6f);

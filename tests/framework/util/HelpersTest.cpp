@@ -28,7 +28,9 @@ TEST_F(UtilsTest, Days)
     EXPECT_EQ(Utils::DayDiff(evening, evening.AddSeconds(-25 * 3600)), -1);
 
     Calendar::S().Set(evening);
-    const auto isPast = [](Date date) { return Utils::IsPastDays(static_cast<double>(DateTime{date} - DateTime{{1970}})); };
+    const auto isPast = [](Date date) {
+        return Utils::IsPastDays(static_cast<double>(DateTime{date} - DateTime{{1970}}));
+    };
     EXPECT_FALSE(isPast({2026, 4, 5}));
     EXPECT_TRUE(isPast({2026, 4, 4}));
     EXPECT_TRUE(isPast({2026, 3, 10}));

@@ -1,7 +1,7 @@
 #include "engine/core/Device.h"
+#include "engine/core/Strings.h"
 #include "engine/native/Native.h"
 #include "engine/storage/Files.h"
-#include "engine/core/Strings.h"
 #include "framework/config/RynAppConfig.h"
 #include "platform/ads/KelAd.h"
 #include "platform/bridge/NimJni.h"
@@ -77,7 +77,8 @@ TEST_F(NativeCallsTest, Ads)
     Expect(R"(showAdWithPlatforms["t","p",5])", [] { KelAd::ShowAdWithPlatforms("t", "p", 5); });
     Expect(R"(showVideoOnly["t"])", [] { KelAd::ShowVideoOnly("t"); });
     Expect(R"(showADMobInterstitialOnly["t","p"])", [] { KelAd::ShowADMobInterstitialOnly("t", "p"); });
-    Expect(R"(showBbanner["t","p",1.5,2.5,3.5,4.5,true])", [] { KelAd::ShowBbanner("t", 1.5, 2.5, 3.5, 4.5, "p", true); });
+    Expect(
+        R"(showBbanner["t","p",1.5,2.5,3.5,4.5,true])", [] { KelAd::ShowBbanner("t", 1.5, 2.5, 3.5, 4.5, "p", true); });
     Expect(R"(hideBbanner["p",false])", [] { KelAd::HideBbanner("p", false); });
     Expect(R"(resumeBbanner["p","t"])", [] { KelAd::ResumeBbanner("p", "t"); });
     Expect("hasNativeAd[]", KelAd::HasNativeAd);
@@ -103,7 +104,8 @@ TEST_F(NativeCallsTest, TheMakersServices)
     Expect("getAppOpenDaysCont[]", KelSta::GetAppOpenDaysCont);
     Expect("getCountryCode[]", KelSta::GetCountryCode);
     Expect("getToken[1,2]", [] { KelSta::GetToken(1, 2); });
-    Expect(R"(onAdPresentByToken["t",3,false])", [] { KelSta::OnAdPresent("t", KelSta::AdType::Rewardedvideo, false); });
+    Expect(
+        R"(onAdPresentByToken["t",3,false])", [] { KelSta::OnAdPresent("t", KelSta::AdType::Rewardedvideo, false); });
     Expect(R"(onPlayLevel[1,"x"])", [] { KelSta::OnPlayLevel(1, "x"); });
     Expect(R"(onLevelEnd[1,true,2,"x"])", [] { KelSta::OnLevelEnd(1, true, 2, "x"); });
     Expect(R"(onEvent[1,2,"x"])", [] { KelSta::OnEvent(1, 2, "x"); });

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "platform/bridge/Platform.h"
 #include "platform/messages/MessageRoutes.h"
 #include "platform/messages/MipVeskMessenger.h"
@@ -5,7 +6,6 @@
 #include "platform/services/KelABTest.h"
 #include "platform/services/KelCB.h"
 #include "platform/services/KelGamePlugin.h"
-#include "engine/ui/Text.h"
 #include "support/PluginTest.h"
 
 #include <fmt/ranges.h>

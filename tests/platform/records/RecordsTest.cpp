@@ -23,7 +23,8 @@ TEST_F(RecordsTest, LevelMilestones)
     const std::pair<int, std::vector<std::string>> cases[] = {
         {2, {R"(setEvent["level2",""])"}},
         {4, {}},
-        {5, {R"(logEvent["level5",""])", R"(analyticsLogEvent["level5",""])", R"(adjustTrackEvent["lvl005"])",
+        {5,
+            {R"(logEvent["level5",""])", R"(analyticsLogEvent["level5",""])", R"(adjustTrackEvent["lvl005"])",
                 R"(setEvent["level5",""])"}},
         {50, {R"(logEvent["level50",""])", R"(analyticsLogEvent["level50",""])", R"(adjustTrackEvent["abc123"])"}},
     };

@@ -31,7 +31,8 @@ TEST_F(SocialDataTest, TheLoginKeyLivesInAPrivateFileOnly)
     EXPECT_FALSE(Logged("s3cret"));
 
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(Files::DataPath("account.key")).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(
+        std::filesystem::status(Files::DataPath("account.key")).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(SocialDataTest, FriendsAreFetchedOnceAndExpireAfterThreeDays)

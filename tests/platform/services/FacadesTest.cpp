@@ -123,7 +123,8 @@ TEST_F(FacadesTest, OnlyANumberIsAPermissionsStatus)
 
 TEST_F(FacadesTest, PromotedGamesAreListedAndTracked)
 {
-    SetAnswer("getMoreGames", R"([{"name":"A","adjust_tracker":"t","adjust_creative":"c","c_tag":2},null,{"name":"B"}])");
+    SetAnswer(
+        "getMoreGames", R"([{"name":"A","adjust_tracker":"t","adjust_creative":"c","c_tag":2},null,{"name":"B"}])");
     EXPECT_THAT(KelCB::GetMoreGames(), IsEmpty());
     SetAnswer("hasMore", true);
     const auto games = KelCB::GetMoreGames();

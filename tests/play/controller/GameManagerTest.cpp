@@ -17,9 +17,15 @@ using namespace testing;
 
 class GameManagerTest : public Testing::PictureTest {
 protected:
-    LevelInfoPtr OpenGrid(const std::string& name = "plain") { return Open(WithFile(name, Testing::GridLevel(2, 2, 2, 64))); }
+    LevelInfoPtr OpenGrid(const std::string& name = "plain")
+    {
+        return Open(WithFile(name, Testing::GridLevel(2, 2, 2, 64)));
+    }
     static std::string SaveFile() { return Files::Read(SaveManager::GetSaveFilePath(Game().SaveId())).value_or(""); }
-    static std::vector<int> Colored(const LevelInfoPtr& picture) { return picture->SaveData().coloredRegions.InOrder(); }
+    static std::vector<int> Colored(const LevelInfoPtr& picture)
+    {
+        return picture->SaveData().coloredRegions.InOrder();
+    }
 };
 
 TEST_F(GameManagerTest, LoadsAPictureOnceAndForgetsItOnLeaving)
@@ -105,7 +111,8 @@ TEST_F(GameManagerTest, ACompletionIsWrittenAtOnceAndPaysOnlyTheFirstTime)
     EXPECT_THAT(SaveFile(), HasSubstr("2;1;0;3"));
     EXPECT_THAT(*Files::Read(Files::DataPath("preferences.json")), HasSubstr("QV_COMPLETEDLEVEL"));
     EXPECT_THAT(Calls("onLevelEnd"),
-        Contains(ElementsAre(Json(1), Json(true), Json(0), Json(R"({"configID":1,"remain_life":300,"hint":1,"brush":0})"))));
+        Contains(
+            ElementsAre(Json(1), Json(true), Json(0), Json(R"({"configID":1,"remain_life":300,"hint":1,"brush":0})"))));
 
     Game().DeleteLevelSaveData(picture, true);
     EXPECT_FALSE(Game().AutoFinish());

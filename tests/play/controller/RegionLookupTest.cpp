@@ -19,7 +19,12 @@ TEST(RegionLookup, ATapReachesThreeCellsAndStaysInThePicture)
     const struct {
         int x, y, color, found;
     } cases[] = {
-        {4, 4, 0, 0}, {4, 4, 2, 2}, {4, 4, 33, 33}, {4, 4, 4, -1}, {4, 4, 40, -1}, {4, 4, -1, -1},
+        {4, 4, 0, 0},
+        {4, 4, 2, 2},
+        {4, 4, 33, 33},
+        {4, 4, 4, -1},
+        {4, 4, 40, -1},
+        {4, 4, -1, -1},
         {76, 36, 16, 16},
         // The key above the top row is that of the next column's bottom row.
         {4, 36, 1, -1},

@@ -83,8 +83,8 @@ TEST_F(GameScreenTest, AFinishedColourFliesToTheEndAndIsThereOnTheNextVisit)
 {
     std::vector<int> announced;
     Play("home \n open plain");
-    EventSystem::S().Register(
-        eGameMessage::LevelColorCompleted, this, [&](const Args& message) { announced.push_back(message.Get<int>(0)); });
+    EventSystem::S().Register(eGameMessage::LevelColorCompleted, this,
+        [&](const Args& message) { announced.push_back(message.Get<int>(0)); });
     const float firstSlot = LeftOf("Color1");
     while (!PictureNamed("plain").IsColorComplete(0))
         Play("paint 1");

@@ -10,11 +10,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <numbers>
 #include <random>
-#include <unistd.h>
 
 namespace ContentTool {
 namespace {
@@ -103,7 +103,8 @@ TEST(Baker, FindsTheRegionsThatAPlayerWouldSee)
             R"svg(<linearGradient id="g"><stop stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient>
                <rect width="192" height="96" fill="url(#g)"/>)svg",
             2, 2},
-        {"a speck is absorbed, a dot is kept", R"(<circle cx="40" cy="40" r="3"/><circle cx="99" cy="99" r="7"/>)", 2, 2},
+        {"a speck is absorbed, a dot is kept", R"(<circle cx="40" cy="40" r="3"/><circle cx="99" cy="99" r="7"/>)", 2,
+            2},
         {"a thin stroke leaves one border", R"(<path d="M0 20L192 150" stroke="black" stroke-width="4"/>)", 2, 1},
         {"a ring has a hole", R"(<circle cx="96" cy="96" r="50" fill="none" stroke="red" stroke-width="20"/>)", 3, 2},
         {"squares that touch at a corner are apart", R"(<path d="M0 0h96v96H0zM96 96h96v96H96z"/>)", 4, 2},
@@ -117,7 +118,8 @@ TEST(Baker, FindsTheRegionsThatAPlayerWouldSee)
 
 TEST(Baker, ThinShadingStaysWithItsShape)
 {
-    const Level level = BakeShapes(R"(<circle cx="96" cy="96" r="50" fill="#d00"/><circle cx="96" cy="96" r="44" fill="red"/>)").level;
+    const Level level =
+        BakeShapes(R"(<circle cx="96" cy="96" r="50" fill="#d00"/><circle cx="96" cy="96" r="44" fill="red"/>)").level;
     ASSERT_EQ(level.regions.size(), 2u);
     EXPECT_NEAR(std::sqrt(Area(level.regions[1]) / std::numbers::pi), 50, 0.5);
 }
@@ -130,8 +132,8 @@ TEST(Baker, ATangleOfShapesIsCoveredOnceByAtMostFortyColours)
         std::string shapes;
         for (int shape = 0; shape < 150; ++shape) {
             const std::array at = {position(), position(), position(), position(), position(), position()};
-            shapes += fmt::format(R"(<path d="M{} {}Q{} {} {} {}z" fill="#{:06x}"/>)", at[0], at[1], at[2], at[3], at[4],
-                at[5], random() % 0x1000000);
+            shapes += fmt::format(R"(<path d="M{} {}Q{} {} {} {}z" fill="#{:06x}"/>)", at[0], at[1], at[2], at[3],
+                at[4], at[5], random() % 0x1000000);
         }
         const Level level = Bake(Drawing(shapes), {.side = 512}).level;
 
@@ -147,10 +149,12 @@ TEST(Baker, ATangleOfShapesIsCoveredOnceByAtMostFortyColours)
 TEST(Baker, ThumbnailsShowWhatTheGameWillShow)
 {
     // A border runs down the middle of the thumbnails' column 32.
-    constexpr std::string_view kHalves = R"(<rect width="192" height="192" fill="blue"/><rect width="97.5" height="192" fill="red"/>)";
+    constexpr std::string_view kHalves =
+        R"(<rect width="192" height="192" fill="blue"/><rect width="97.5" height="192" fill="red"/>)";
     const auto isInk = [](Pixel pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 64; };
 
-    for (const Colouring colouring : {Colouring::Plain, Colouring::Grey, Colouring::Program, Colouring::ProgramMosaic}) {
+    for (const Colouring colouring :
+        {Colouring::Plain, Colouring::Grey, Colouring::Program, Colouring::ProgramMosaic}) {
         SCOPED_TRACE(static_cast<int>(colouring));
         const BakedPicture picture = BakeShapes(kHalves, colouring);
         const Pixel blank = picture.icon.At(10, 10);
@@ -194,10 +198,12 @@ TEST(BakeFile, GivesThreeBundlesOrRefusesByNameAndLeavesNothing)
         {Drawing(kDisc).substr(0, 90), "not an SVG"},
         {Drawing(""), "nothing to colour"},
         {Drawing(R"(<g id="a"><use href="#a"/></g>)"), ""},
-        {Drawing(fmt::format(R"(<image href="file://{}" width="192" height="192"/>)", folder / "private.svg")), "nothing to colour"},
+        {Drawing(fmt::format(R"(<image href="file://{}" width="192" height="192"/>)", folder / "private.svg")),
+            "nothing to colour"},
     };
     for (const auto& test : hostile) {
-        EXPECT_THAT([&] { bake(test.first); }, ThrowsMessage<Refusal>(AllOf(HasSubstr("odd.svg: "), HasSubstr(test.second))));
+        EXPECT_THAT(
+            [&] { bake(test.first); }, ThrowsMessage<Refusal>(AllOf(HasSubstr("odd.svg: "), HasSubstr(test.second))));
         EXPECT_THAT(FilesUnder(folder / "out"), ElementsAre());
     }
 
@@ -207,7 +213,8 @@ TEST(BakeFile, GivesThreeBundlesOrRefusesByNameAndLeavesNothing)
 
     std::filesystem::remove_all(folder / "out");
     bake(Drawing(kDisc));
-    EXPECT_THAT(FilesUnder(folder / "out"), ElementsAre(folder / "out/odd-game", folder / "out/odd-icon", folder / "out/odd-icon-finish"));
+    EXPECT_THAT(FilesUnder(folder / "out"),
+        ElementsAre(folder / "out/odd-game", folder / "out/odd-icon", folder / "out/odd-icon-finish"));
 }
 
 TEST(Isolation, TurnsACrashOrAHangIntoARefusal)

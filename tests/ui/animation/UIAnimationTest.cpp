@@ -1,6 +1,7 @@
+#include "ui/animation/UIAnimation.h"
+
 #include "engine/ui/Views.h"
 #include "support/EngineTest.h"
-#include "ui/animation/UIAnimation.h"
 #include "ui/animation/UIOrvBehaviour.h"
 
 using namespace Palwick;

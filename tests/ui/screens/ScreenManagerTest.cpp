@@ -1,9 +1,10 @@
+#include "ui/screens/ScreenManager.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Views.h"
 #include "support/EngineTest.h"
 #include "ui/screens/Screen.h"
-#include "ui/screens/ScreenManager.h"
 
 using namespace Palwick;
 

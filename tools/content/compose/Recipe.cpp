@@ -15,7 +15,9 @@ void AddMark(Recipe& recipe, const std::string& mark)
 {
     if (mark == "+shipped")
         recipe.shipped = true;
-    else if (mark == "+bust") recipe.bust = true; else if (mark == "+flat")
+    else if (mark == "+bust")
+        recipe.bust = true;
+    else if (mark == "+flat")
         recipe.programColor = true;
     else if (mark == "+gray")
         recipe.grayColor = true;

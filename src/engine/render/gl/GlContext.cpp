@@ -17,6 +17,15 @@ SDL_GLContext g_context = nullptr;
     throw Error("NoOpenGL", "OpenGL ES 3 is not available (" + reason + "); is a graphics driver installed?");
 }
 
+/// Without a graphics driver the X server refuses a request, and Xlib would end the process before we could say why.
+void SurviveXErrors()
+{
+    using Handler = int (*)(void* display, void* error);
+    void* library = SDL_LoadObject("libX11.so.6");
+    void* setHandler = library ? SDL_LoadFunction(library, "XSetErrorHandler") : nullptr;
+    if (setHandler) reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 SDL_Window* Create(const char* title, PixelSize size)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -40,6 +49,7 @@ SDL_Window* Create(const char* title, PixelSize size)
 SDL_Window* OpenWindow(const char* title, PixelSize size)
 {
     if (g_context) throw Error("InvalidOperation", "the window must be opened before anything is drawn");
+    SurviveXErrors();
     return Create(title, size);
 }
 

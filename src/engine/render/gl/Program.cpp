@@ -67,7 +67,7 @@ vec4 Paint()
     // The bias leans towards the sharper of two mipmaps.
     vec4 texel = texture(image, vUv, -0.6);
 #if GRAY
-    texel.rgb = vec3(mix(dot(texel.rgb, vec3(0.299, 0.587, 0.114)), texel.a, 0.55));
+    texel.rgb = vec3(mix(dot(texel.rgb, vec3(0.299, 0.587, 0.114)), texel.a, 0.6));
 #endif
     return texel;
 #endif

@@ -20,7 +20,10 @@ public:
 
     int TabCount() const { return static_cast<int>(m_tabs.size()); }
     int ActiveIndex() const { return m_activeIndex; }
-    CategoryType ActiveCategory() const { return m_activeIndex < TabCount() ? m_categories[m_activeIndex] : CategoryType::All; }
+    CategoryType ActiveCategory() const
+    {
+        return m_activeIndex < TabCount() ? m_categories[m_activeIndex] : CategoryType::All;
+    }
     /// 0 for a category that has no tab.
     int CategoryToIndex(CategoryType category) const;
 

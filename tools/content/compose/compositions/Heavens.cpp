@@ -104,7 +104,7 @@ void Space(Scene& scene)
     Stars(scene, scene.Count(26, 70), 970, 270);
     const double first = scene.dice.Within(20);
     const int planets = scene.Count(4, 8);
- for (int i = 0; i < planets; ++i)
+    for (int i = 0; i < planets; ++i)
         Planet(scene, Polar(kCentre, 385, first + 360.0 * i / planets), scene.dice.Between(54, 76));
     scene.Subject(kCentre, 540);
     scene.Props();

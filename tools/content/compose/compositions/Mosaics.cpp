@@ -82,7 +82,8 @@ void ArchBorder(Scene& scene, int stones)
     };
     const double span = 180.0 / stones;
     for (int i = 0; i < stones; ++i) {
-        LeadedPane(scene, Sector(kSpring, kOpening, kBorder, span * i - 90, span * (i + 1) - 90), scene.Accent(2 + i % 2));
+        LeadedPane(
+            scene, Sector(kSpring, kOpening, kBorder, span * i - 90, span * (i + 1) - 90), scene.Accent(2 + i % 2));
         scene.Disc(Polar(kSpring, (kOpening + kBorder) / 2, span * (i + 0.5) - 90), 17, scene.palette.light);
     }
     for (int row = 0; row < kCourses; ++row) {
@@ -129,7 +130,10 @@ void Glass(Scene& scene)
     for (const Tile& tile : Tiles(scene, 190 - 24 * scene.detail))
         LeadedPane(
             scene, tile.outline, scene.Accent(tile.shade % 2).Mixed(scene.palette.water, 0.1 * tile.shade).Darker(0.1));
-    if (scene.recipe.bust || scene.dice.Below(5) < 2) RoseWindow(scene); else ArchWindow(scene);
+    if (scene.recipe.bust || scene.dice.Below(5) < 2)
+        RoseWindow(scene);
+    else
+        ArchWindow(scene);
 }
 
 void Mosaic(Scene& scene)

@@ -95,7 +95,8 @@ void Reef(Scene& scene)
     const bool rightwards = scene.dice.Heads();
     const Colour shoal = scene.Accent(0);
     for (const Point at : scene.Scatter(scene.Count(0, 30), 50, 620, 92, 340))
-        if (at.y > 270 || std::abs(at.x - kCentre.x) < 220) Minnow(scene, at, rightwards, at.x < 500 ? shoal : scene.palette.sun);
+        if (at.y > 270 || std::abs(at.x - kCentre.x) < 220)
+            Minnow(scene, at, rightwards, at.x < 500 ? shoal : scene.palette.sun);
     for (const Point at : scene.Scatter(scene.Count(7, 26), 30, 700, 60, 300)) {
         const double radius = scene.dice.Between(9, 21);
         scene.Disc(at, radius, water.Lighter(0.82));
@@ -163,8 +164,8 @@ void Pond(Scene& scene)
         const int ripples = scene.Count(4, 9);
         for (int i = ripples; i > 0; --i) {
             const double reach = 220 + 520.0 * i / ripples;
-            scene.Oval(
-                {500, 740}, reach, reach * 0.5 - 50, water.Darker(0.25).Mixed(water.Lighter(0.3), 1.0 * i / ripples).Lighter(0.12 * (i % 2)));
+            scene.Oval({500, 740}, reach, reach * 0.5 - 50,
+                water.Darker(0.25).Mixed(water.Lighter(0.3), 1.0 * i / ripples).Lighter(0.12 * (i % 2)));
         }
     }
     for (const Point at : scene.Scatter(scene.Count(5, 17), 520, 960, 150, 300))

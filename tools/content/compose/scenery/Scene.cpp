@@ -22,8 +22,8 @@ void FillSlots(Scene& scene, const std::vector<std::string>& motifs, std::span<c
 } // namespace
 
 Scene::Scene(const Motifs& motifs, const Recipe& from, const Palette& colours)
-    : Drawing(motifs), recipe(from), palette(colours), detail(from.detail), dice(from.name), sunSide(dice.Heads() ? 1 : -1),
-      m_firstAccent(dice.Below(5))
+    : Drawing(motifs), recipe(from), palette(colours), detail(from.detail), dice(from.name),
+      sunSide(dice.Heads() ? 1 : -1), m_firstAccent(dice.Below(5))
 {}
 
 Colour Scene::Accent(int index) const
@@ -90,7 +90,7 @@ void Scene::Props()
 void Scene::Flyers()
 {
     const Slot slots[] = {{{kCentre.x - sunSide * 350, 150}, 185}, {{kCentre.x + sunSide * 365, 135}, 165}};
- FillSlots(*this, recipe.flyers, slots);
+    FillSlots(*this, recipe.flyers, slots);
 }
 
 void Scene::Scenery(double horizon)

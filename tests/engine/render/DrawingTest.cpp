@@ -1,0 +1,284 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/GlyphSheet.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/TouchArea.h"
+#include "engine/ui/Views.h"
+#include "support/EngineTest.h"
+#include "support/Screenshot.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Vec2 kMiddle{320, 568};
+
+/// A row of red squares, ten units each, too many to be batched.
+class Squares : public Graphic {
+public:
+    void Paint(size_t square, Color color)
+    {
+        for (Vertex& vertex : std::span(EditVertices(4 * square, 4), 4))
+            vertex.color = color.To32();
+    }
+
+private:
+    void BuildMesh(Mesh& mesh) override
+    {
+        for (float x = 0; mesh.vertices.size() < 80'000; x += 10)
+            mesh.AddQuad({x, 0, 10, 10}, kRed.To32());
+    }
+};
+
+/// A black "0" from the glyph sheet, 400 units to the em.
+class Zero : public Graphic {
+    void BuildMesh(Mesh& mesh) override
+    {
+        const GlyphSheet::Glyph& glyph = GlyphSheet::Of("10").At(1);
+        const auto place = [&](Vec2 corner) { return (corner - glyph.ink.Center()) * 400; };
+        SetTexture(GlyphSheet::Of("10").GetTexture());
+        mesh.AddQuad(Rect::Between(place(glyph.quad.Min()), place(glyph.quad.Max())), kBlack.To32(), glyph.uv);
+    }
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    void OnLaunched() override { m_canvas = Make<Canvas>().BuildRoot(); }
+
+    Node& Show(const View& view) { return view.BuildIn(m_canvas); }
+    static View Square(Color color, float side = 200) { return Shape(color).Size(side).BlocksTouches(); }
+    static Color32 Near(float x, float y) { return PixelAt(kMiddle + Vec2(x, y)); }
+
+    Ref<Node> m_canvas;
+};
+
+TEST_F(DrawingTest, SortingDecidesForPixelsAndTouchesAlike)
+{
+    Node& first = Show(Square(kRed));
+    Node& second = Show(Square(kGreen));
+    const auto expectInFront = [](const Node& node) {
+        EXPECT_THAT(Near(0, 0), IsColor(node.Get<Image>().GetColor()));
+        EXPECT_EQ(HitTest(kMiddle), &node);
+    };
+    expectInFront(second);
+    first.Add<Sorting>(Layer::Default, 1);
+    expectInFront(first);
+    second.Add<Sorting>(Layer::UILayer, -5);
+    expectInFront(second);
+    second.Get<Sorting>().SetEnabled(false);
+    expectInFront(first);
+    first.SetActive(false);
+    expectInFront(second);
+}
+
+TEST_F(DrawingTest, AMaskCutsPixelsAndTouchesUnlessSortingLiftsThemOut)
+{
+    Node& inner = Show(Box(Square(kRed)).Size(100).Clipped()).Child(0);
+    EXPECT_THAT(Near(49, 0), IsColor(kRed));
+    EXPECT_THAT(Near(50, 0), IsColor(kWhite));
+    EXPECT_EQ(HitTest(kMiddle + Vec2(49, 0)), &inner);
+    EXPECT_EQ(HitTest(kMiddle + Vec2(51, 0)), nullptr);
+
+    inner.Add<Sorting>();
+    EXPECT_THAT(Near(80, 0), IsColor(kRed));
+    EXPECT_EQ(HitTest(kMiddle + Vec2(80, 0)), &inner);
+}
+
+TEST_F(DrawingTest, GroupsMultiplyAndOnlyTheirOwnSwitchLetsTouchesThrough)
+{
+    Node& outer = Show(Box(Square(kBlack).Alpha(0.5f)).Alpha(0.5f));
+    Node& inner = outer.Child(0);
+    EXPECT_THAT(Near(0, 0), IsColor({0.75f, 0.75f, 0.75f}));
+
+    outer.Get<Group>().SetAlpha(0);
+    EXPECT_THAT(Near(0, 0), IsColor(kWhite));
+    EXPECT_EQ(HitTest(kMiddle), &inner);
+    outer.Get<Group>().SetShown(false);
+    EXPECT_EQ(HitTest(kMiddle), nullptr);
+    EXPECT_FALSE(IsInteractableInTree(inner));
+
+    inner.Get<Group>().SetIgnoresParents(true);
+    EXPECT_THAT(Near(0, 0), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(HitTest(kMiddle), &inner);
+    EXPECT_TRUE(IsInteractableInTree(inner));
+}
+
+TEST_F(DrawingTest, ShapesHaveSmoothEdgesHolesFillsAndShadows)
+{
+    Image& image = Show(Shape(kBlack, kFullyRound).Size(400)).Get<Image>();
+    const Bitmap disc = Renderer::S().Screenshot();
+    double area = 0;
+    int softPixels = 0;
+    for (const Color32 pixel : disc.pixels) {
+        area += 1 - pixel.r / 255.0;
+        softPixels += pixel.r > 32 && pixel.r < 224;
+    }
+    EXPECT_NEAR(area, kPi * 200 * 200, 30);
+    EXPECT_GT(softPixels, 500);
+
+    image.SetOutlineWidth(20);
+    image.SetFill(Image::Fill::Radial);
+    image.SetFillAmount(0.3f);
+    EXPECT_THAT(Near(190, 0), IsColor(kBlack));
+    EXPECT_THAT(Near(170, 0), IsColor(kWhite));
+    EXPECT_THAT(Near(-190, 0), IsColor(kWhite));
+
+    image.SetOutlineWidth(0);
+    image.SetFillAmount(1);
+    image.SetShadow({kBlack, 20, {0, -20}});
+    EXPECT_THAT(Near(0, -220), IsColor({0.5f, 0.5f, 0.5f}, 10));
+    EXPECT_THAT(Near(0, 205), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndDrawNothingOnceGone)
+{
+    Bitmap bitmap({2, 2}, kRed.To32());
+    bitmap.At(0, 1) = kBlue.To32();
+    auto texture = std::make_unique<Texture>(bitmap);
+    Show(Picture(*texture).Size(200));
+    EXPECT_THAT(Near(-90, 90), IsColor(kBlue));
+    EXPECT_THAT(Near(-90, -90), IsColor(kRed));
+    EXPECT_EQ(texture->Pixels().pixels, bitmap.pixels);
+
+    Show(Shape(kGreen).Fill()).SetAsFirstSibling();
+    Tick();
+    texture.reset();
+    EXPECT_TRUE(App().TakeDrawRequest());
+    EXPECT_THAT(Near(0, 0), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, ASmallCopyOfATextureIsItsMeanWithNoDarkFringe)
+{
+    Bitmap stripes({256, 256}, {0, 0, 0, 0});
+    for (size_t i = 0; i < stripes.pixels.size(); i += 4)
+        stripes.pixels[i] = kRed.To32();
+    Texture texture(stripes);
+    Show(Picture(texture).Size(30));
+    for (const float x : {0.0f, 1.0f, 2.0f})
+        EXPECT_THAT(Near(x, 0), IsColor({1, 0.75f, 0.75f}, 4));
+}
+
+TEST_F(DrawingTest, LineArtKeepsItsWeightWhenSmallAndItsEdgeWhenLarge)
+{
+    Bitmap field({96, 96});
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x)
+            field.At(x, y) = kBlack.WithAlpha(0.5f + (1.5f - std::abs(static_cast<float>(x) - 47.5f)) / 8).To32();
+    Texture texture(field);
+    Material sharp(Shader::DistanceField);
+    Node& node = Show(Picture(texture).Size(96));
+    node.Get<Image>().SetMaterial(sharp);
+
+    for (const float scale : {0.2f, 0.35f, 1.0f, 6.0f}) {
+        for (const float shift : {0.0f, 0.25f, 0.5f}) {
+            node.SetScale(scale);
+            node.SetAnchoredX(shift);
+            const Bitmap screen = Renderer::S().Screenshot();
+            float ink = 0;
+            int softPixels = 0;
+            for (int x = 0; x < screen.size.width; ++x) {
+                ink += 1 - Color::From(screen.At(x, 568)).r;
+                softPixels += screen.At(x, 568).r > 0 && screen.At(x, 568).r < 255;
+            }
+            EXPECT_NEAR(ink, 3 * scale, 0.2f) << scale << " " << shift;
+            EXPECT_LE(softPixels, 4);
+        }
+    }
+}
+
+TEST_F(DrawingTest, SheetDigitsAreSolidAtAnySize)
+{
+    Material sharp(Shader::DistanceField);
+    Show(Make<Zero>()).Get<Zero>().SetMaterial(sharp);
+    const float halfWidth = GlyphSheet::Of("10").At(1).ink.width * 200;
+    EXPECT_THAT(Near(0, 0), IsColor(kWhite));
+    EXPECT_THAT(Near(halfWidth - 3, 0), IsColor(kBlack));
+    EXPECT_THAT(Near(halfWidth + 3, 0), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, ALargeMeshShowsEditsAlsoBeyondSixteenBits)
+{
+    Node& node = Show(Make<Squares>());
+    node.SetAnchoredX(-190'000);
+    EXPECT_THAT(Near(5, 5), IsColor(kRed));
+    node.Get<Squares>().Paint(19'000, kBlue);
+    EXPECT_THAT(Near(5, 5), IsColor(kBlue));
+    EXPECT_THAT(Near(15, 5), IsColor(kRed));
+    EXPECT_THROW(node.Get<Squares>().Paint(20'000, kBlue), std::exception);
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotSubmitted)
+{
+    Show(Square(kRed));
+    Show(Shape(kGreen).Fill());
+    Show(Square(kRed).Alpha(0));
+    Show(Square(kRed).At(Anchor::Top, {0, 300}));
+    Show(Box(Square(kRed, 20).At(Anchor::Right, {50, 0})).Size(100).Clipped());
+    const DrawList list = Paint(StackScreen(m_options.size), m_options.size, kWhite);
+    EXPECT_EQ(list.background, kGreen);
+    EXPECT_TRUE(list.calls.empty());
+}
+
+TEST_F(DrawingTest, AStillSceneDrawsNoFrames)
+{
+    Text& text = Show(Label("Still", {})).Get<Text>();
+    Text& hidden = Show(Label("Hidden", {}).Hidden()).Get<Text>();
+    Tick(2);
+    const int64_t drawn = Renderer::S().FramesDrawn();
+    EXPECT_GT(drawn, 0);
+
+    text.SetText("Still");
+    text.SetAlpha(1);
+    hidden.SetText("Changed");
+    Tick(60);
+    EXPECT_EQ(Renderer::S().FramesDrawn(), drawn);
+
+    text.SetAlpha(0.5f);
+    Tick(60);
+    EXPECT_EQ(Renderer::S().FramesDrawn(), drawn + 1);
+}
+
+TEST_F(DrawingTest, ACameraFilmsItsOwnRootWhenSomethingChanges)
+{
+    Node& stage = Make<Camera>().Size(400).Holding(Square(kRed).Pin(Anchor::TopLeft)).BuildRoot();
+    Camera& camera = stage.Get<Camera>();
+    camera.SetTarget({40, 40});
+    camera.SetBackground(kBlue);
+    camera.Render();
+    EXPECT_THAT(camera.ReadPixels().At(19, 20), IsColor(kRed));
+    EXPECT_THAT(camera.ReadPixels().At(20, 19), IsColor(kBlue));
+    EXPECT_THAT(Near(-10, 10), IsColor(kWhite));
+    EXPECT_EQ(HitTest(kMiddle + Vec2(-10, 10)), nullptr);
+
+    int frames = 0;
+    camera.filmed.Add(this, [&] { ++frames; });
+    camera.SetFilming(true);
+    Show(Picture(camera.Target()).Size(400));
+    Tick(10);
+    stage.Child(0).Get<Image>().SetColor(kGreen);
+    Tick(10);
+    EXPECT_EQ(frames, 2);
+    EXPECT_THAT(Near(-100, 100), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, TheCanvasKeepsOneSideOfTheReferenceSize)
+{
+    const std::pair<PixelSize, Vec2> cases[] = {{{720, 1600}, {640, 1422.2f}}, {{768, 1024}, {852, 1136}}};
+    for (const auto& [screen, canvas] : cases) {
+        m_options.size = screen;
+        Restart();
+        EXPECT_LT((m_canvas->Size() - canvas).Length(), 0.1f);
+        EXPECT_LT((WorldToScreen(m_canvas->WorldRect().Max()) - screen.AsVec2()).Length(), 0.01f);
+        Show(Square(kRed, 10).Pin(Anchor::TopRight));
+        EXPECT_THAT(PixelAt(screen.AsVec2() - Vec2(1, 1)), IsColor(kRed));
+    }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+#include "engine/window/DataFolderLock.h"
+#include "support/EngineTest.h"
+#include "support/SampleScene.h"
+#include "support/Screenshot.h"
+#include "support/VirtualDisplay.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace {
+
+class WindowTest : public EngineTest {
+protected:
+    std::vector<std::string> Sample(const std::vector<std::string>& options = {}, std::string dataFolder = {}) const
+    {
+        std::vector<std::string> command{"env", "XDG_CONFIG_HOME=" + m_folder.Path(),
+            BinaryFolder() + "/tests/sample-scene", "--content-dir", TestContentFolder(), "--data-dir",
+            dataFolder.empty() ? m_folder / "window" : dataFolder};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason)
+    {
+        Program program(command);
+        EXPECT_GT(program.Wait(), 0) << reason;
+        EXPECT_THAT(program.Output(), HasSubstr(reason));
+    }
+};
+
+TEST_F(WindowTest, ShowsWhatAScreenshotShowsAndTakesTheMouseAndKeys)
+{
+    const VirtualDisplay display({640, 1136});
+    Program sample(display.Command(Sample({"--size", "640x1136"})));
+    ASSERT_TRUE(sample.WaitForOutput("still")) << sample.Output();
+
+    BuildSampleScene([](const std::string&) {});
+    Tick();
+    const Bitmap expected = Renderer::S().Screenshot();
+    const Bitmap shown = display.Capture();
+    ASSERT_EQ(shown.size, expected.size);
+    int differences = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i)
+        differences += std::abs(shown.pixels[i].g - expected.pixels[i].g) > 8;
+    EXPECT_LT(differences, 50);
+    EXPECT_THAT(shown.At(160, 1036), IsColor(kSampleAccent));
+
+    display.Xdotool("mousemove 320 100 click 1");
+    EXPECT_TRUE(sample.WaitForOutput("clicked 1"));
+    display.Xdotool("mousemove 320 700 click 5");
+    EXPECT_TRUE(sample.WaitForOutput("scrolled"));
+    display.Xdotool("key Escape");
+    EXPECT_TRUE(sample.WaitForOutput("back"));
+
+    EXPECT_EQ(sample.Terminate(), 0);
+    EXPECT_THAT(sample.Output(), HasSubstr("quit"));
+}
+
+TEST_F(WindowTest, FitsALowDesktopAndIsLetterboxedWhenResized)
+{
+    const VirtualDisplay display({1000, 568});
+    Program sample(display.Command(Sample()));
+    ASSERT_TRUE(sample.WaitForOutput("still")) << sample.Output();
+    EXPECT_THAT(display.Capture().At(430, 568 - 69), IsColor(kSampleAccent));
+
+    display.Xdotool("search --name ^Pellamor$ windowmove 0 0 windowsize 1000 568");
+    // The canvas is now at half its size, between bars of 340 pixels.
+    Bitmap shown;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        shown = display.Capture();
+        if (shown.At(341, 566) == kSamplePage.To32()) break;
+    }
+    EXPECT_THAT(shown.At(341, 566), IsColor(kSamplePage));
+    EXPECT_THAT(shown.At(338, 566), IsColor(Color::Hex(0x1e1a28)));
+    display.Xdotool("mousemove 390 50 click 1 mousemove 410 50 click 1 key Escape");
+    ASSERT_TRUE(sample.WaitForOutput("back"));
+    EXPECT_TRUE(sample.WaitForOutput("clicked 1"));
+    EXPECT_THAT(sample.Output(), testing::Not(HasSubstr("clicked 2")));
+}
+
+TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
+{
+    const VirtualDisplay display({320, 320});
+    Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
+    ExpectRefusal(display.Command(Sample({"--settings", m_folder / "settings.json"})), "settings.json, line 2");
+    ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
+    ExpectRefusal(Sample({}, m_folder / "settings.json/data"), "cannot write to");
+
+    std::vector<std::string> withoutDriver = Sample();
+    withoutDriver.insert(withoutDriver.begin() + 1,
+        {"SDL_VIDEO_GL_DRIVER=/missing", "SDL_VIDEO_EGL_DRIVER=/missing", "__GLX_VENDOR_LIBRARY_NAME=missing",
+            "__EGL_VENDOR_LIBRARY_FILENAMES=/missing", "LIBGL_DRIVERS_PATH=/missing"});
+    ExpectRefusal(display.Command(withoutDriver), "OpenGL ES 3 is not available");
+
+    std::vector<std::string> withoutDisplay = Sample();
+    withoutDisplay.insert(withoutDisplay.begin() + 1, {"-uSDL_VIDEODRIVER", "DISPLAY=", "WAYLAND_DISPLAY=missing"});
+    ExpectRefusal(withoutDisplay, "no display");
+
+    const DataFolderLock lock(m_folder / "window");
+    ExpectRefusal(Sample(), "already running");
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "engine/anim/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TouchArea.h"
+#include "engine/ui/Views.h"
+#include "framework/time/Timer.h"
+#include "player/DataManager.h"
+#include "support/GameTest.h"
+#include "support/Gestures.h"
+#include "ui/guide/GuideMgr.h"
+#include "ui/popups/UIManager.h"
+#include "ui/settings/LanguageRows.h"
+#include "ui/settings/LanguageTableCell.h"
+#include "ui/widgets/controls/OpenLinkButton.h"
+#include "ui/widgets/controls/ToggleSlider.h"
+
+#include <gmock/gmock.h>
+
+namespace Palwick {
+namespace {
+
+using Number = eUIPopupClassName;
+using Languages = TaskLanguageSetting::LanguagesGroup;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsAndDialogs : public Testing::GameTest {
+protected:
+    static int Coins() { return DataManager::S().CoinNum(); }
+    static Node& NodeOf(Number number) { return UIManager::S().GetPopup(number)->GetNode(); }
+    static Node& OnTop(const View& view) { return view.Sorted(Layer::PopupLayer, 100).BuildIn(UIManager::S()); }
+
+    template <class T>
+    static std::vector<T*> AllInScene()
+    {
+        std::vector<T*> all;
+        for (const Node* root : Scene::S().Roots())
+            std::ranges::copy(root->FindAllInTree<T>(), std::back_inserter(all));
+        return all;
+    }
+
+    void WatchVideo()
+    {
+        Play("tap ButtonWatchVideo\nuntil AdPlaceholder 3");
+        ASSERT_TRUE(RunUntil([] { return !Sees("AdPlaceholder"); }));
+        RunFor(0.6f);
+    }
+};
+
+TEST_F(SettingsAndDialogs, ThePauseDialogPaysOnceAndOnlyForAWatchedVideo)
+{
+    Play("home\nwait 1");
+    const int before = Coins();
+    Play("back\nwait 0.5\ntap ButtonWatchVideo\nuntil AdPlaceholder 3\ntap AdPlaceholder/ButtonClose\nwait 1");
+    EXPECT_FALSE(Sees("WatchPopup"));
+
+    WatchVideo();
+    EXPECT_EQ(Coins(), before);
+    Button& claim = *NodeOf(Number::Pause).FindAllInTree<Button>().back();
+    Play("tap PausePopup/ButtonClose");
+    claim.clicked();
+    Play("wait 3");
+    EXPECT_EQ(Coins(), before + 100);
+
+    Play("back\nwait 0.5");
+    WatchVideo();
+    Play("back\nwait 3");
+    EXPECT_EQ(Coins(), before + 200) << "the back key keeps what was earned";
+
+    Play("back\nwait 0.5");
+    SetSetting("ads.video", false);
+    Play("tap ButtonWatchVideo\nuntil WatchFailed 2\ntap PausePopup/ButtonClose\nwait 3");
+    EXPECT_EQ(Coins(), before + 200);
+
+    Play("back\nwait 0.5\ntap ButtonQuit");
+    EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(SettingsAndDialogs, OnlyTheFirstStarCounts)
+{
+    Play("home\npopup 9\ntap ButtonStar2\nwait 0.5\ntap ButtonStar5\nwait 0.5");
+    EXPECT_TRUE(Sees("ButtonStar2/Image"));
+    EXPECT_FALSE(Sees("ButtonStar3/Image"));
+    EXPECT_EQ(TextAt("RatePopup/ButtonDone"), Term("Go to Store"));
+    Play("tap RatePopup/ButtonDone");
+    EXPECT_EQ(CallCount("gotoRateApp"), 1);
+    EXPECT_EQ(DataManager::ratePopupCount.Get(), 1);
+}
+
+TEST_F(SettingsAndDialogs, OtherGamesStandTwoToARowAndOpenTheStore)
+{
+    SetAnswer("hasMore", true);
+    SetAnswer("getMoreGames", R"([{"name":"One"},{"name":"Two"},{"name":"Three"}])");
+    Play("home\npopup 31\nwait 1.5");
+    std::vector<float> places;
+    for (const Button* button : NodeOf(Number::MoreGame).FindAllInTree<Button>())
+        if (button->GetNode().Name() == "ButtonOpen") places.push_back(button->GetNode().Parent()->LocalPosition().x);
+    EXPECT_THAT(places, ElementsAre(-150, 150, -150));
+    EXPECT_FALSE(Sees("MoreGameCell/ImageIcon"));
+    Play("tap MoreGameCell/ButtonOpen");
+    EXPECT_THAT(CallTexts("onMoreItemDidClick"), ElementsAre(HasSubstr("One")));
+}
+
+TEST_F(SettingsAndDialogs, EachSwitchFlipsItsPreference)
+{
+    Play("home\npopup 3");
+    const std::tuple<std::string, std::string, int> switches[] = {{"ButtonComplete", "QV_SHOWCOMPLETELEVEL", 0},
+        {"ButtonColorFilling", "QV_SHOW_COLOR_FILLING", 1}, {"ButtonProgress", "QV_SHOW_PROGRESS", 0},
+        {"ButtonBGMCtrl", "QV_ENABLE_BGM", 0}};
+    for (const auto& [button, key, flipped] : switches) {
+        Play("tap " + button);
+        EXPECT_EQ(Preferences::GetInt(key, -1), flipped) << key;
+        Play("tap " + button);
+        EXPECT_EQ(Preferences::GetInt(key, -1), 1 - flipped) << key;
+    }
+    EXPECT_FALSE(Sees("ButtonShowRate"));
+}
+
+TEST_F(SettingsAndDialogs, FeedbackReportsTheTickedReasonsAndThanks)
+{
+    Play("home\npopup 3\ntap ButtonShowContact\nwait 0.5\ntap Reason2\ntap Reason2");
+    EXPECT_FALSE(Sees("ButtonSubmit"));
+    Play("tap Reason9\ntap Reason1\ntap Reason2");
+    TakeCalls();
+    Play("tap ButtonSubmit\nwait 1");
+    EXPECT_THAT(TakeCalls(), testing::Contains(HasSubstr("0,1,8")));
+    EXPECT_TRUE(UIManager::S().IsInputBlocked());
+    Play("wait 2");
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+    EXPECT_FALSE(UIManager::S().GetPopup(Number::Feedback));
+}
+
+TEST(LanguageRows, TheSecondRowIsAnOrdinaryChoiceWithoutACurrentLanguage)
+{
+    TaskLanguageSetting::LanguagesInfo groups{{Languages::Other, {{"German", "Deutsch"}, {"Dutch", "Nederlands"}}}};
+    LanguageRows rows(groups);
+    EXPECT_FALSE(rows.NewLanguage());
+    rows.Select(1);
+    EXPECT_EQ(rows.NewLanguage().value().languageEnName, "German");
+
+    groups[Languages::Current] = {{"English", "English"}};
+    rows = LanguageRows(groups);
+    std::vector<std::string> names;
+    for (const LanguageRows::Cell& cell : rows.Cells())
+        names.push_back(cell.name);
+    EXPECT_THAT(names, ElementsAre("LanguageLabel1", "English", "LanguageLabel3", "Deutsch", "", "Nederlands"));
+    EXPECT_TRUE(rows.IsSelected(1));
+    EXPECT_FALSE(rows.NewLanguage());
+}
+
+TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
+{
+    Play("home");
+    DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, 123, false);
+    const int coins = Coins();
+    std::vector<Ref<Texture>> textures;
+    std::vector<std::vector<int>> censuses;
+    for (int change = 0; change < 10; ++change) {
+        Play("wait 3\npopup 3\ntap ButtonLanguage\nwait 0.5");
+        const std::string language = Localization::S().CurrentLanguage();
+        // The first language below the current one, which is English whenever that is not the current one.
+        for (LanguageTableCell* cell : NodeOf(Number::Language).FindAllInTree<LanguageTableCell>())
+            if (cell->Index() == 3) Testing::Tap(*cell);
+        Play("wait 0.5");
+
+        for (const Graphic* graphic : AllInScene<Graphic>())
+            if (graphic->GetTexture() && std::ranges::count(textures, graphic->GetTexture()) == 0)
+                textures.push_back(graphic->GetTexture());
+        std::erase_if(textures, [](const Ref<Texture>& texture) { return !texture; });
+        censuses.push_back(
+            {static_cast<int>(AllInScene<Component>().size()), static_cast<int>(textures.size()), Tweens::ActiveCount(),
+                App().polling.Count(), App().pauseChanged.Count(), Localization::S().languageChanged.Count()});
+
+        bool hasTimerSurvived = false;
+        Timer::S().Post2Scale({this, [&] { hasTimerSurvived = true; }}, 0.5f);
+        Play("tap ButtonOK\nwait 1\nhome");
+        ASSERT_FALSE(hasTimerSurvived);
+        ASSERT_NE(Localization::S().CurrentLanguage(), language);
+        EXPECT_FALSE(Sees("SettingPopup"));
+        EXPECT_EQ(Coins(), coins);
+    }
+    // Two apart, the language is the same.
+    EXPECT_EQ(censuses[9], censuses[3]);
+}
+
+TEST_F(SettingsAndDialogs, AGuideLiftsItsTargetAfterTheDelayAndPutsItBack)
+{
+    Play("home");
+    int taps = 0;
+    Node& row = Box(Box(), Box().Size(100).OnClick(this, [&] { ++taps; }), Box()).Fill().BuildIn(UIManager::S());
+    const Ref<Node> target = row.Child(1);
+    const auto guide = ConstData::eForceGuides::GameUseBrush;
+    GuideMgr::S().ProcessForceGuides(guide, target, true, 100, 0);
+    RunFor(0.2f);
+    EXPECT_FALSE(UIManager::S().GetPopup(Number::Guide)) << "no guide is needed";
+
+    UIManager::S().ShowPopup(Number::Guide, {guide, target, true, 100, 0.5f, 0.0f, 0.0f});
+    Testing::Tap(target);
+    EXPECT_EQ(taps, 0);
+    RunFor(0.6f);
+    EXPECT_EQ(target->Parent(), &NodeOf(Number::Guide));
+    Testing::Tap(target);
+    RunFor(0.5f);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(&row.Child(1), target.Get());
+    EXPECT_FALSE(UIManager::S().GetPopup(Number::Guide));
+}
+
+TEST_F(SettingsAndDialogs, TheDebugMenuNeedsTheSwitchAndStopsAtTheHighestLevel)
+{
+    Play("home");
+    EXPECT_FALSE(Sees("TopBarPopup/ButtonTest"));
+    Play("open program");
+    EXPECT_FALSE(Sees("ButtonAddHints"));
+
+    SwitchOn("test");
+    Restart();
+    RunFor(1);
+    if (Sees("ButtonChoose")) Play("tap ButtonChoose");
+    // A test build first tells which variant the install is in.
+    Play("home\nuntil CommonPopup\nback\nwait 1");
+    DataManager& data = DataManager::S();
+    const int coins = Coins();
+    Play("tap TopBarPopup/ButtonTest\nwait 0.5\ntap ButtonAddCoin\ntap ButtonAddLevel");
+    EXPECT_EQ(Coins(), coins + 1000);
+    EXPECT_EQ(data.Level(), 2);
+    for (const auto& [typed, level] : {std::pair{"3", 5}, {"99999999", kMaxLevel}}) {
+        Play("tap TestPopup/TextLevel");
+        Input::S().TypeText(typed);
+        Play("wait 0.1\ntap ButtonAddLevel");
+        EXPECT_EQ(data.Level(), level);
+        EXPECT_EQ(data.ExpNew(), data.GetLevelExpNew(level));
+    }
+    Play("tap ButtonCardPick\ntap ButtonInfoPanelRefresh");
+    EXPECT_NE(TextAt("TextInfoPanel"), "");
+
+    Play("tap TestPopup/ButtonClose\nwait 3\nopen program");
+    const int hints = data.GetCurrencyCount(ConstData::eCurrencyId::Hint);
+    Play("tap ButtonAddHints");
+    EXPECT_EQ(data.GetCurrencyCount(ConstData::eCurrencyId::Hint), hints + 3);
+}
+
+TEST_F(SettingsAndDialogs, ASlideSwitchTakesTheSideWhereItIsLetGo)
+{
+    Play("home");
+    Node& track = OnTop(Box().Size(200, 80).BlocksTouches());
+    ToggleSlider& slider = track.Add<ToggleSlider>();
+    slider.handle = track.AddChild();
+    slider.handleSlideArea = track;
+    slider.handleAnimSpeed = 0.1f;
+    slider.handleFollowsMouse = true;
+    Tick(2);
+    EXPECT_EQ(slider.handle->AnchoredPosition().x, 100);
+
+    const Vec2 middle = Testing::ScreenPositionOf(track);
+    Testing::Drag(middle + Vec2{60, 0}, middle - Vec2{30, 0});
+    RunFor(0.3f);
+    EXPECT_FALSE(slider.IsOn());
+    EXPECT_EQ(slider.handle->AnchoredPosition().x, -100);
+}
+
+TEST_F(SettingsAndDialogs, ALinkButtonOpensItsLink)
+{
+    Play("home");
+    Node& button = OnTop(Box().Size(100).With<OpenLinkButton>("https://pellamor.example/"));
+    Tick(2);
+    Testing::Tap(button);
+    EXPECT_THAT(m_openedLinks, ElementsAre("https://pellamor.example/"));
+}
+
+} // namespace
+} // namespace Palwick
