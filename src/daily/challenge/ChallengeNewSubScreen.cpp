@@ -93,7 +93,9 @@ View ChallengeNewSubScreen::CalendarCard()
             .At(Anchor::Center, {140.0f * step, 0})
             .OnClick(this, [this, step] { MoveMonth(step); });
     };
-    const auto weekday = [](int i) { return Caption(Term("WeekdayInitial" + std::to_string(i))).Width(0).Grow(); };
+    const auto weekday = [](int i) {
+        return Box(Caption(Term("WeekdayInitial" + std::to_string(i))).At(Anchor::Center)).Grow();
+    };
     const auto day = [this](int cell) {
         return Make<ChallengeNewDayItem>().Bind(m_listGoDayItems).Grow().OnClick(this, [this, cell] {
             if (const auto date = DateOfCell(m_curMonth, cell)) SelectDay(*date);

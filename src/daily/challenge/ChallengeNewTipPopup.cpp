@@ -13,7 +13,7 @@ constexpr Vec2 kPageSize{480, 380};
 View CrownLine(int index)
 {
     return Row(Space::Large, Crown(index + 1, 1.6f),
-        LeftAligned(Body(Term("ChallengeTipCrown" + std::to_string(index + 1)))).Width(0).Grow())
+        LeftAligned(Body(Term("ChallengeTipCrown" + std::to_string(index + 1)))).Grow())
         .Grow();
 }
 

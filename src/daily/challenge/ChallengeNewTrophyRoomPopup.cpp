@@ -62,7 +62,7 @@ View ChallengeNewTrophyRoomPopup::Layout()
     const ListOptions options{.spacing = {Space::Medium, Space::Medium}, .maxRow = 3};
     // clang-format off
     return Page(Term("TrophyRoom"), BackButton().Named("ButtonClose").OnClick(Closing(false)),
-        PageColumn(Column(Space::Medium,
+        Box(PageColumn(Column(Space::Medium,
             Box(Prize(Picture().Bind(m_imgTrophy).Size(IconSize::Hero))).Height(IconSize::Hero + IconSize::Large),
             Heading("").As("TextMonthData", m_textMonthData),
             Note("").As("TextMonthInfo", m_textMonthInfo),
@@ -70,7 +70,7 @@ View ChallengeNewTrophyRoomPopup::Layout()
                 Heading("").As("TextYear", m_textYear).At(Anchor::Center),
                 arrow("chevron_right", 1).As("ButtonRight", m_btnRight)).Height(kTouchSize),
             Make<UGridListView>(Make<ChallengeNewTrophyRoomItemCell>(), options).Bind(m_gridListView).Grow())
-            .Padding(Space::Margin)));
+            .Padding(Space::Margin))));
     // clang-format on
 }
 

@@ -39,7 +39,7 @@ View DailyTaskPopupCell::Layout()
                 .Holding(Shape(Colors::Page).Size(kLineWidth, kBarHeight).As("ImgGap", m_imgGap)),
             Row(Space::Medium,
                 RewardRow("coin", Caption("").As("TextCoin", m_textCoin), IconSize::Small),
-                RewardRow("trophy", Caption("").As("TextExp", m_textExp), IconSize::Small))).Width(0).Grow(),
+                RewardRow("trophy", Caption("").As("TextExp", m_textExp), IconSize::Small))).Grow(),
         Box(ClaimButton(Term("Claim"), ButtonSize::Compact).As("ButtonAward", m_goAward).Width(kButtonWidth)
                 .Holding(RedDot()).OnClick(this, &DailyTaskPopupCell::OnClickAward),
             SecondaryButton(Term("Go"), ButtonSize::Compact).As("ButtonPlay", m_goPlay).Width(kButtonWidth)
