@@ -10,9 +10,9 @@ void DailyAward::Pay(bool notify) const
         DataManager::S().AddCurrency(ids[i], counts[i], notify);
 }
 
-Args DailyAward::PopupInputs(Vec2 origin, int adId, std::function<void()> doubled) const
+Args DailyAward::PopupInputs(Vec2 origin, int adId) const
 {
-    return {ids, counts, adId, origin, std::move(doubled)};
+    return {ids, counts, adId, origin};
 }
 
 DailyAward SignInAward(int day)

@@ -10,8 +10,8 @@ struct DailyAward {
     static constexpr int kNoVideo = -1;
 
     void Pay(bool notify) const;
-    /// For the reward pop-up, which offers to double it by the video of that placement and then runs `doubled`.
-    Args PopupInputs(Vec2 origin, int adId = kNoVideo, std::function<void()> doubled = {}) const;
+    /// For the reward pop-up, which offers to double it by the video of that placement.
+    Args PopupInputs(Vec2 origin, int adId = kNoVideo) const;
 
     std::vector<ConstData::eCurrencyId> ids;
     std::vector<int> counts;
