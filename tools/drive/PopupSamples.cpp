@@ -1,5 +1,6 @@
 #include "drive/PopupSamples.h"
 
+#include "content/catalogue/LevelManager.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "framework/Prelude.h"
@@ -15,6 +16,9 @@ Args SampleInputs(eUIPopupClassName number)
     using Number = eUIPopupClassName;
     switch (number) {
     case Number::UseHint: return {1, ConstData::eCurrencyId::Brush};
+    case Number::SelectLevel:
+    case Number::UnlockLevelPopup: return {LevelManager::S().AllLevelInfos().front(), false};
+    case Number::DeleteConfirm: return {true};
     case Number::DoubleHint: return {0};
     case Number::ChallengeNewGetCrown: return {1};
     case Number::DailyTaskAwardPopup: return {1, 10};

@@ -14,6 +14,12 @@
 #include "platform/ads/popups/ADHintPopup.h"
 #include "platform/ads/popups/CoinShopPopup.h"
 #include "player/debug/TestPopup.h"
+#include "rewards/bag/BagPopup.h"
+#include "rewards/bag/GetBagBackgroundPopup.h"
+#include "rewards/detail/SelectLevelPopup.h"
+#include "rewards/unlock/UnlockLevelPopup.h"
+#include "ui/dialogs/DeleteConfirmPopup.h"
+#include "ui/dialogs/InsufincientCoinPopup.h"
 #include "rewards/offers/DoubleHintPopup.h"
 #include "rewards/offers/GameWatchVideoGetCoinPopup.h"
 #include "rewards/offers/UseHintPopup.h"
@@ -63,6 +69,12 @@ std::vector<UIManager::PopupInfo> AllPopups()
         {Number::UseHint, Make<UseHintPopup>()},
         {Number::DoubleHint, Make<DoubleHintPopup>()},
         {Number::GameWatchVideoGetCoinPopup, Make<GameWatchVideoGetCoinPopup>()},
+        {Number::SelectLevel, Make<SelectLevelPopup>()},
+        {Number::DeleteConfirm, Make<DeleteConfirmPopup>()},
+        {Number::Bag, Make<BagPopup>()},
+        {Number::GetBagBackgroundPopup, Make<GetBagBackgroundPopup>()},
+        {Number::UnlockLevelPopup, Make<UnlockLevelPopup>()},
+        {Number::InsufincientCoinPopup, Make<InsufincientCoinPopup>()},
         {Number::CoinShop, Make<CoinShopPopup>()},
         {Number::ADHintPopup, Make<ADHintPopup>()},
         {Number::ADBreakAwardPopup, Make<ADBreakAwardPopup>()},

@@ -5,6 +5,7 @@
 #include "play/screen/GameScreen.h"
 #include "ui/home/MainScreen.h"
 #include "ui/library/LibraryScreen.h"
+#include "ui/works/MyWorksScreen.h"
 
 namespace Palwick {
 
@@ -14,6 +15,7 @@ std::vector<View> AllScreens()
     const std::vector<View> homeTabs{
         Make<LibraryScreen>(),
         Make<ChallengeNewSubScreen>(),
+        Make<MyWorksScreen>(),
     };
     return {
         Make<MainScreen>(homeTabs),

@@ -83,6 +83,22 @@ void ResultPicture::ShowOver(const LevelInfoPtr& picture, const Node& place, flo
     m_resultPictureCreator->Setup(picture);
 }
 
+void ResultPicture::Present(const LevelInfoPtr& picture)
+{
+    const auto& file = picture->FileData();
+    if (!file) return;
+    const Vec2 size(file->imageWidth, file->imageHeight);
+    const Vec2 room = GetNode().Size();
+    ShowOver(picture, GetNode(), 1);
+    m_resultPictureContainer->GetNode().SetSize(size * std::min({room.x / size.x, room.y / size.y, 1.0f}));
+
+    const LevelResData& config = picture->configData;
+    if (picture->completed)
+        m_resultPictureCreator->Clear();
+    else if (config.IsProgramColor() && !config.IsGrayColor())
+        m_resultOrgImage->SetTexture({});
+}
+
 void ResultPicture::Settle(float seconds)
 {
     Node& card = m_resultPictureContainer->GetNode();
@@ -125,6 +141,15 @@ void ResultPicture::Replay(Action replayStarted)
     m_resultOrgImage->GetNode().SetSiblingIndex(kBehindRegions);
     m_resultPictureCreator->Setup(m_picture);
     m_fading = StartRoutine(FadeAndReplay(0, !m_picture->configData.IsProgramColor(), std::move(replayStarted)));
+}
+
+void ResultPicture::ReplayOverArt(Action replayStarted)
+{
+    StopFading();
+    ShowArt(kBehindRegions);
+    if (m_picture->configData.IsGrayColor()) m_resultWhiteBg->SetTexture(m_resultOrgImage->GetTexture());
+    m_resultPictureCreator->Setup(m_picture);
+    m_fading = StartRoutine(FadeAndReplay(0, true, std::move(replayStarted)));
 }
 
 Routine ResultPicture::FadeAndReplay(float delay, bool restoresArt, Action replayStarted)

@@ -12,6 +12,7 @@
 #include "play/controller/GameManager.h"
 #include "play/effects/FireworksPlayer.h"
 #include "play/screen/ResultPicture.h"
+#include "player/DataManager.h"
 #include "player/analytics/Player.h"
 #include "player/analytics/TAData.h"
 #include "rewards/complete/PictureExport.h"
@@ -37,6 +38,18 @@ void ShowFrameRate(bool isShown)
     if (auto* counter = inits ? inits->Find<CalculateFPS>() : nullptr) counter->drawOnGUI = isShown;
 }
 
+void CountSavedPhoto()
+{
+    ++DataManager::S().GetPlayer().level_save_pic_count;
+    Player::save_pic_count.Add();
+}
+
+void CountSavedVideo()
+{
+    ++DataManager::S().GetPlayer().level_save_video_count;
+    Player::save_video_count.Add();
+}
+
 } // namespace
 
 View LevelCompleteUIB::Layout()
@@ -44,7 +57,7 @@ View LevelCompleteUIB::Layout()
     const ResultBar::Actions actions{
         .replay = {this, &LevelCompleteUIB::OnClickReplay},
         .skip = {this, &LevelCompleteUIB::EndReplay},
-        .savePhoto = {this, [this] { m_export->SavePhoto(); }},
+        .savePhoto = {this, [this] { m_export->SavePhoto(GameManager::S().ActiveLevelInfo()); }},
         .saveVideo = {this, &LevelCompleteUIB::OnClickSaveVideo},
         .share = {this, &LevelCompleteUIB::OnClickShare},
         .proceed = {this, &LevelCompleteUIB::OnClickContinue},
@@ -64,7 +77,14 @@ void LevelCompleteUIB::Initialize(ResultPicture& resultPicture, Group& gameplayU
 {
     m_resultPicture = resultPicture;
     m_gameplayUI = gameplayUI;
-    m_export->Initialize(resultPicture, *m_goResultUI, *m_notification);
+    m_export->Initialize({
+        .picture = resultPicture,
+        .progress = m_goResultUI->VideoProgress(),
+        .notice = m_notification,
+        .showButtons = {m_goResultUI.Get(), &ResultBar::ShowExportButtons},
+        .photoSaved = CountSavedPhoto,
+        .videoSaved = CountSavedVideo,
+    });
     EventSystem& events = EventSystem::S();
     events.Register(
         eGameMessage::LevelPlayRecordingCompleted, this, &LevelCompleteUIB::recvLevelPlayRecordingCompleted);
@@ -181,13 +201,13 @@ void LevelCompleteUIB::EndCelebration()
 void LevelCompleteUIB::OnClickSaveVideo()
 {
     EndCelebration();
-    m_export->SaveVideo();
+    m_export->SaveVideo(GameManager::S().ActiveLevelInfo());
 }
 
 void LevelCompleteUIB::OnClickShare()
 {
     EndCelebration();
-    m_export->Share();
+    m_export->Share(GameManager::S().ActiveLevelInfo());
 }
 
 void LevelCompleteUIB::OnClickContinue()

@@ -9,9 +9,7 @@
 #include "play/controller/GameManager.h"
 #include "play/picture/PictureCreator.h"
 #include "play/screen/ResultPicture.h"
-#include "player/DataManager.h"
-#include "player/analytics/Player.h"
-#include "rewards/complete/ResultBar.h"
+#include "rewards/complete/VideoProgressBar.h"
 #include "ui/kit/Toast.h"
 #include "ui/popups/UIManager.h"
 
@@ -22,11 +20,11 @@ constexpr const char* kPermission = ShareManager::PHOTO_PERMISSION_STR_ANDROID;
 /// The video rests this long on the finished picture.
 constexpr float kClosingShot = 0.3f;
 
-void LoadShareTexture(bool withWatermark, ScreenshotManager::ImageReady callback)
+void LoadShareTexture(const LevelInfoPtr& picture, bool withWatermark, ScreenshotManager::ImageReady callback)
 {
     ScreenshotManager& screenshots = ScreenshotManager::S();
     screenshots.ShowImageLogo(withWatermark);
-    screenshots.GetShareableTexture(GameManager::S().ActiveLevelInfo(), std::move(callback));
+    screenshots.GetShareableTexture(picture, std::move(callback));
 }
 
 void ShareToOther(std::unique_ptr<Texture> texture)
@@ -42,16 +40,9 @@ void OpenSystemSettings(bool /*cancelled*/, const Args& /*outData*/)
 
 } // namespace
 
-void PictureExport::Initialize(ResultPicture& picture, ResultBar& bar, Toast& notice)
+void PictureExport::SavePhoto(const LevelInfoPtr& picture)
 {
-    m_picture = picture;
-    m_bar = bar;
-    m_notice = notice;
-}
-
-void PictureExport::SavePhoto()
-{
-    LoadShareTexture(false, {this, &PictureExport::SaveToPhoto});
+    LoadShareTexture(picture, false, {this, &PictureExport::SaveToPhoto});
 }
 
 void PictureExport::SaveToPhoto(std::unique_ptr<Texture> texture)
@@ -61,22 +52,20 @@ void PictureExport::SaveToPhoto(std::unique_ptr<Texture> texture)
 
 void PictureExport::OnPhotoSaved(bool isSaved)
 {
-    m_notice->Show(isSaved ? Term("Saved") : "permissions Storage");
-    if (!isSaved) return;
-    ++DataManager::S().GetPlayer().level_save_pic_count;
-    Player::save_pic_count.Add();
+    m_host.notice->Show(isSaved ? Term("Saved") : "permissions Storage");
+    if (isSaved) m_host.photoSaved();
 }
 
-void PictureExport::Share()
+void PictureExport::Share(const LevelInfoPtr& picture)
 {
-    LoadShareTexture(true, ShareToOther);
+    LoadShareTexture(picture, true, ShareToOther);
 }
 
-void PictureExport::SaveVideo()
+void PictureExport::SaveVideo(const LevelInfoPtr& picture)
 {
-    GameManager& game = GameManager::S();
-    if (!game.ActiveLevelInfo()) return;
-    game.currentPlayVideoUniqueName = game.ActiveLevelInfo()->UniqueName();
+    if (!picture) return;
+    m_filmedPicture = picture;
+    GameManager::S().currentPlayVideoUniqueName = picture->UniqueName();
     ScreenshotManager::S().ShowImageLogo(false);
 
     if (KelPermissions::HasPermission(kPermission)) {
@@ -95,19 +84,19 @@ void PictureExport::OnRequestSaveVideoPermissionsResult(const KelPermissions::St
     const auto status = statuses.find(kPermission);
     if (status == statuses.end()) return;
     KelPermissions::S().eventResult.Remove({this, &PictureExport::OnRequestSaveVideoPermissionsResult});
-    if (status->second != KelPermissions::kGranted || !GameManager::S().ActiveLevelInfo()) return;
+    if (status->second != KelPermissions::kGranted || !IsRunning() || !m_filmedPicture->FileData()) return;
 
     m_bSaveVideo = true;
     m_videoBlock.emplace();
-    m_bar->ShowExportButtons(false);
-    m_bar->ShowVideoProgress().Then(this, &PictureExport::StartFilming);
+    m_host.showButtons(false);
+    m_host.progress->Show().Then(this, &PictureExport::StartFilming);
 }
 
 void PictureExport::StartFilming()
 {
     ScreenshotManager& screenshots = ScreenshotManager::S();
-    screenshots.SaveVideoStart(GameManager::S().ActiveLevelInfo(), m_picture->Creator(), screenshots.GrayShader(),
-        {m_bar.Get(), &ResultBar::refreshSliderText});
+    screenshots.SaveVideoStart(m_filmedPicture, m_host.picture->Creator(), screenshots.GrayShader(),
+        {m_host.progress.Get(), &VideoProgressBar::refreshSliderText});
 }
 
 void PictureExport::FinishVideo()
@@ -119,7 +108,7 @@ void PictureExport::FinishVideo()
 Routine PictureExport::DelaySave()
 {
     co_await Seconds(kClosingShot);
-    const Tween shrinking = m_bar->HideVideoProgress();
+    const Tween shrinking = m_host.progress->Hide();
     co_await shrinking.End();
     ScreenshotManager::S().SaveVideoEnd({this, &PictureExport::OnVideoSaved});
 }
@@ -127,11 +116,9 @@ Routine PictureExport::DelaySave()
 void PictureExport::OnVideoSaved(bool isSaved)
 {
     m_videoBlock.reset();
-    m_bar->ShowExportButtons(true);
-    m_notice->Show(Term(isSaved ? "Saved" : "VideoNotSaved"));
-    if (!isSaved) return;
-    ++DataManager::S().GetPlayer().level_save_video_count;
-    Player::save_video_count.Add();
+    m_host.showButtons(true);
+    m_host.notice->Show(Term(isSaved ? "Saved" : "VideoNotSaved"));
+    if (isSaved) m_host.videoSaved();
 }
 
 } // namespace Palwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/level/LevelInfoPtr.h"
 #include "framework/Prelude.h"
 #include "ui/popups/InputBlock.h"
 
@@ -7,20 +8,31 @@
 
 namespace Palwick {
 
-class ResultBar;
 class ResultPicture;
 class Toast;
+class VideoProgressBar;
 
 /// Takes the finished picture out of the game: as a photo, as a video of its colouring, or to the share sheet. It sits
-/// on the level-complete view.
+/// on the level-complete view, and on the details of a picture.
 class PictureExport : public Component {
 public:
-    void Initialize(ResultPicture& picture, ResultBar& bar, Toast& notice);
+    /// What its view lends it, and wants to hear of.
+    struct Host {
+        Ref<ResultPicture> picture;
+        Ref<VideoProgressBar> progress;
+        Ref<Toast> notice;
+        /// The buttons give way to the progress bar while a video is made.
+        Delegate<void(bool isShown)> showButtons;
+        Action photoSaved;
+        Action videoSaved;
+    };
 
-    void SavePhoto();
-    void Share();
+    void Initialize(Host host) { m_host = std::move(host); }
+
+    void SavePhoto(const LevelInfoPtr& picture);
+    void Share(const LevelInfoPtr& picture);
     /// Asks for the storage permission first, if need be.
-    void SaveVideo();
+    void SaveVideo(const LevelInfoPtr& picture);
 
     /// The replay that is running is the one being filmed.
     bool IsFilming() const { return m_bSaveVideo; }
@@ -36,10 +48,8 @@ private:
     Routine DelaySave();
     void OnVideoSaved(bool isSaved);
 
-    Ref<ResultPicture> m_picture;
-    Ref<ResultBar> m_bar;
-    Ref<Toast> m_notice;
-
+    Host m_host;
+    LevelInfoPtr m_filmedPicture;
     bool m_bSaveVideo = false;
     /// Held from the first frame of a video until its file is written.
     std::optional<InputBlock> m_videoBlock;

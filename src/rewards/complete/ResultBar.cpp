@@ -1,7 +1,7 @@
 #include "rewards/complete/ResultBar.h"
 
-#include "engine/anim/Tweens.h"
 #include "framework/util/Utils.h"
+#include "rewards/complete/VideoProgressBar.h"
 #include "ui/animation/UIAnimation.h"
 #include "ui/kit/Kit.h"
 
@@ -10,14 +10,11 @@ namespace {
 
 constexpr Vec2 kSlotSize{136, 132};
 constexpr float kContinueWidth = 440;
-constexpr float kVideoBarWidth = 400;
-constexpr float kPercentWidth = 64;
 constexpr float kActionsY = -Space::Large - kSlotSize.y / 2;
 constexpr float kContinueY = 116;
 
 constexpr float kPopTime = 0.5f;
 constexpr float kPopInterval = 0.2f;
-constexpr float kVideoBarTime = 0.2f;
 
 /// Keeps its room in the row while its buttons come and go.
 template <class... Buttons>
@@ -44,11 +41,7 @@ View ResultBar::Layout()
             Utils::IsVideoRecordingSupported() ? videoSlot : videoSlot.Hidden(),
             Slot(ActionButton("share", Term("Share")).As("ButtonShare", m_buttonShare).OnClick(m_actions.share)))
         .At(Anchor::Top, {0, kActionsY}),
-        Card(Row(Space::Small,
-            ProgressBar().As("SliderSaveVideoBar", m_sliderSaveVideoBar).Grow(),
-            RightAligned(Caption("")).As("TextSaveVideoBar", m_textSaveVideoBar).Width(kPercentWidth)))
-        .Rounded(Corner::Round).Padding({Space::Large, 0}).Size(kVideoBarWidth, kTouchSize).Bind(m_saveVideoBar)
-        .At(Anchor::Top, {kSlotSize.x / 2, kActionsY + Space::Large}),
+        Make<VideoProgressBar>().Bind(m_saveVideoBar).At(Anchor::Top, {kSlotSize.x / 2, kActionsY + Space::Large}),
         PrimaryButton(Term("Continue")).As("ButtonContinue", m_buttonContinue).OnClick(m_actions.proceed)
             .Width(kContinueWidth).At(Anchor::Bottom, {0, kContinueY}))
     .Alpha();
@@ -98,25 +91,6 @@ void ResultBar::FadeOut(float seconds, Action finished)
     group.SetInteractable(false);
     group.SetBlocksTouches(false);
     UIAnimation::Alpha(group, 0, seconds).With(UIAnimation::Style::EaseIn).Then(std::move(finished)).Play();
-}
-
-Tween ResultBar::ShowVideoProgress()
-{
-    refreshSliderText(0);
-    m_saveVideoBar->SetScale(0);
-    m_saveVideoBar->SetActive(true);
-    return Tweens::Scale(m_saveVideoBar, 1, kVideoBarTime);
-}
-
-void ResultBar::refreshSliderText(float progress)
-{
-    m_sliderSaveVideoBar->SetValue(progress);
-    m_textSaveVideoBar->SetText(fmt::format("{}%", static_cast<int>(progress * 100)));
-}
-
-Tween ResultBar::HideVideoProgress()
-{
-    return Tweens::Scale(m_saveVideoBar, 0, kVideoBarTime).Then(this, [this] { m_saveVideoBar->SetActive(false); });
 }
 
 } // namespace Palwick

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/anim/Tween.h"
 #include "engine/ui/Widget.h"
 #include "framework/Prelude.h"
 
 namespace Palwick {
+
+class VideoProgressBar;
 
 /// The buttons under a finished picture, and the bar that takes the place of some while a video is made. It only
 /// shows; the level-complete view owns it and acts on them.
@@ -33,9 +34,7 @@ public:
     void ShowExportButtons(bool isShown);
     void FadeOut(float seconds, Action finished);
 
-    Tween ShowVideoProgress();
-    void refreshSliderText(float progress);
-    Tween HideVideoProgress();
+    const Ref<VideoProgressBar>& VideoProgress() const { return m_saveVideoBar; }
 
 private:
     View Layout() override;
@@ -47,9 +46,7 @@ private:
     Ref<Node> m_buttonSaveVideo;
     Ref<Node> m_buttonShare;
     Ref<Node> m_buttonContinue;
-    Ref<Node> m_saveVideoBar;
-    Ref<Slider> m_sliderSaveVideoBar;
-    Ref<Text> m_textSaveVideoBar;
+    Ref<VideoProgressBar> m_saveVideoBar;
 };
 
 } // namespace Palwick

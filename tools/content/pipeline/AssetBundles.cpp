@@ -42,10 +42,26 @@ std::vector<Source> FindSources(const Path& folder)
     return sources;
 }
 
-FileSet EntriesFrom(const Path& file, const Motifs& motifs, const BakeCache& cache)
+/// Puts the drawing at a path from `folder` in the place of each `<include href="PATH"/>`.
+std::string WithIncludes(std::string svg, const Path& folder)
+{
+    constexpr std::string_view kOpening = "<include href=\"";
+    constexpr std::string_view kClosing = "\"/>";
+    for (size_t at = svg.find(kOpening); at != std::string::npos; at = svg.find(kOpening, at)) {
+        const size_t start = at + kOpening.size();
+        const size_t end = svg.find(kClosing, start);
+        if (end == std::string::npos) throw Refusal("an <include> is not closed");
+        const std::string drawing = ReadFile(folder / svg.substr(start, end - start));
+        svg.replace(at, end + kClosing.size() - at, drawing);
+        at += drawing.size();
+    }
+    return svg;
+}
+
+FileSet EntriesFrom(const Path& file, const Path& folder, const Motifs& motifs, const BakeCache& cache)
 {
     const std::string text = ReadFile(file);
-    if (file.extension() == ".svg") return {{file.stem().string() + ".png", RenderArt(text, motifs, cache)}};
+    if (file.extension() == ".svg") return {{file.stem().string() + ".png", RenderArt(WithIncludes(text, folder), motifs, cache)}};
     if (file.extension() == ".json") {
         CheckJson(text);
         return {{file.filename().string(), text}};
@@ -66,7 +82,7 @@ AssetBundles::AssetBundles(const Path& folder, const Motifs& motifs, const BakeC
     std::vector<FileSet> entries(sources.size());
     RunInParallel("Art", sources.size(), jobs, [&](size_t index) {
         const Path& file = sources[index].file;
-        entries[index] = Concerning(file.string(), [&] { return EntriesFrom(file, motifs, cache); });
+        entries[index] = Concerning(file.string(), [&] { return EntriesFrom(file, folder, motifs, cache); });
     });
 
     for (size_t index = 0; index < sources.size(); ++index) {

@@ -1,0 +1,123 @@
+#include "rewards/bag/BagPopup.h"
+
+#include "framework/events/EventSystem.h"
+#include "player/DataManager.h"
+#include "player/analytics/TAData.h"
+#include "rewards/bag/BagRules.h"
+#include "rewards/bag/BagTabs.h"
+#include "rewards/bag/FrameReveal.h"
+#include "ui/kit/Kit.h"
+#include "ui/popups/UIManager.h"
+
+namespace Palwick {
+
+namespace {
+
+using ItemStatus = BagItem::ItemStatus;
+using ItemType = BagItem::ItemType;
+
+constexpr Color kMainColor = Color::Hex(0x8b5cf9);
+/// Three rows and a glimpse of the fourth.
+constexpr float kGridHeight = 570;
+constexpr int kBoughtFrame = 1;
+
+Bag::Items ItemsOf(ItemType page)
+{
+    if (page == ItemType::Frame) return DataManager::S().GetAllBagFrameSort();
+    return page == ItemType::Background ? DataManager::S().GetAllBagBackgroundSort() : Bag::Items();
+}
+
+} // namespace
+
+View BagPopup::Layout()
+{
+    const BagTabs::Options tabs{
+        .pages = {ItemType::Frame, ItemType::BGEffect, ItemType::Background},
+        .mainColor = kMainColor,
+        .tapped = {this, &BagPopup::OnClickChangePage},
+    };
+    // clang-format off
+    return Dialog(Term("Bag"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
+        Column(Space::Medium,
+            Make<BagTabs>(tabs).Bind(m_tabs),
+            Box(BaseBagItem::Grid().As("ScrollRect", m_gridListView).Fill(),
+                Note(Term("NoEffects")).As("TextEmpty", m_textEmpty).Fill(Space::Huge))
+                .Height(kGridHeight))
+            .Bind(m_rtMainFrame))
+        .Holding(Make<FrameReveal>().Bind(m_reveal).Fill());
+    // clang-format on
+}
+
+void BagPopup::Initialize()
+{
+    Popup::Initialize();
+    m_gridListView->SetCellRenderer({this, &BagPopup::OnCellRenderer});
+}
+
+void BagPopup::OnShowing(const Args&)
+{
+    ResolveLayout(GetNode());
+    RefreshCurrentPageData();
+    PageScrollToSelect();
+    m_rtMainFrame->SetScale(UIManager::S().GetRatioScale());
+}
+
+void BagPopup::OnClickChangePage(ItemType page)
+{
+    if (std::exchange(m_nShowPage, page) == page) return;
+    RefreshCurrentPageData();
+    PageScrollToSelect();
+}
+
+void BagPopup::RefreshCurrentPageData()
+{
+    DataManager& data = DataManager::S();
+    m_tabs->ShowHint(ItemType::Frame, data.GetBagFramesHasNew());
+    m_tabs->ShowHint(ItemType::Background, data.GetBagBackgroundsHasNew());
+    EventSystem::S().Send(ePropertyMessage::RefreshBagButtonNew);
+
+    m_tabs->ShowPage(m_nShowPage);
+    m_items = ShownBagItems(ItemsOf(m_nShowPage));
+    m_gridListView->SetDataCount(static_cast<int>(m_items.size()));
+    m_textEmpty->SetActive(m_items.empty());
+}
+
+void BagPopup::PageScrollToSelect()
+{
+    const int selected = FirstWithStatus(m_items, ItemStatus::Selected);
+    if (selected < std::ssize(m_items)) m_gridListView->Jump2Index(selected);
+}
+
+void BagPopup::OnCellRenderer(Node& cell, int index)
+{
+    const BagItemShow& item = m_items.at(index);
+    const Ref<Texture> icon = item.status == ItemStatus::Locked ? nullptr : BaseBagItem::IconOf(*item.realData);
+    cell.Get<BaseBagItem>().Refresh(item, icon, {this, &BagPopup::onClickBagItem});
+}
+
+void BagPopup::onClickBagItem(int index, Node& cell)
+{
+    const auto shown = std::ranges::find(m_items, index, [](const BagItemShow& item) { return item.realData->index; });
+    if (shown == m_items.end() || shown->status == ItemStatus::Selected) return;
+
+    if (shown->status != ItemStatus::Locked) {
+        SelectBagItem(*shown->realData);
+        RefreshCurrentPageData();
+    } else if (m_nShowPage == ItemType::Frame) {
+        BuyItem(*shown->realData, cell);
+    } else {
+        UIManager::S().ShowPopup(eUIPopupClassName::GetBagBackgroundPopup);
+    }
+}
+
+void BagPopup::BuyItem(BagItem& frame, const Node& cell)
+{
+    DataManager& data = DataManager::S();
+    if (!data.TrySpendCurrency(ConstData::eCurrencyId::Coin, data.FrameCurPrice())) return;
+    TAData::Event::coin_change("", kBoughtFrame);
+    frame.SetStatus(ItemStatus::NewAvailable);
+    m_reveal->Play(frame, cell, m_gridListView->GetNode(), FirstWithStatus(m_items, ItemStatus::Locked),
+        {this, &BagPopup::RefreshCurrentPageData});
+}
+
+} // namespace Palwick
