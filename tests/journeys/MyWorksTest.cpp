@@ -1,3 +1,4 @@
+#include "content/art/ResMgr.h"
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
@@ -9,7 +10,6 @@
 #include "player/DataManager.h"
 #include "rewards/bag/BagRules.h"
 #include "rewards/bag/BagScreen.h"
-#include "content/art/ResMgr.h"
 #include "support/GameTest.h"
 #include "ui/popups/UIManager.h"
 #include "ui/widgets/effects/ShadeColor.h"
@@ -23,7 +23,10 @@ class MyWorksTest : public Testing::GameTest {
 protected:
     static LevelInfoPtr Named(std::string_view name) { return LevelManager::S().GetLevelInfoByUniqueName(name); }
     static int Coins() { return DataManager::S().CoinNum(); }
-    static void SetCoins(int coins) { DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, coins - Coins(), true); }
+    static void SetCoins(int coins)
+    {
+        DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, coins - Coins(), true);
+    }
     static Node& At(std::string_view path) { return *Drive::FindVisible(path).value().node; }
 
     void Begin(const std::string& name)
@@ -46,7 +49,8 @@ protected:
     {
         auto& grid = At("BagPopup/ScrollRect").Get<UGridListView>();
         for (BaseBagItem* cell : grid.GetNode().FindAllInTree<BaseBagItem>())
-            cell->GetNode().SetName(cell->GetNode().AnchoredPosition() == grid.GetItemAnchorPos(place) ? "Wanted" : "Cell");
+            cell->GetNode().SetName(
+                cell->GetNode().AnchoredPosition() == grid.GetItemAnchorPos(place) ? "Wanted" : "Cell");
         Play("tap BagPopup/Wanted");
     }
 
@@ -97,7 +101,8 @@ TEST_F(MyWorksTest, AFinishedPictureIsReplayedSavedAndShared)
     Play("tap ButtonSavePicture\nuntil SelectLevelPopup/Notification");
     EXPECT_EQ(TextAt("SelectLevelPopup/Notification"), "Saved");
     Play("wait 3\ntap SelectLevelPopup/ButtonShare\nwait 1");
-    EXPECT_EQ(m_openedLinks.size(), 1);
+    EXPECT_EQ(CallCount("shareViaOS"), 1);
+    EXPECT_EQ(CallCount("shareViaAlbum"), 1);
 
     if (Utils::IsVideoRecordingSupported()) {
         Play("tap SelectLevelPopup/ButtonSaveVideo\nwait 0.3");
@@ -154,7 +159,8 @@ TEST_F(MyWorksTest, EveryItemHasItsArtAndTheBagGrowsByRows)
     std::vector<size_t> shown;
     for (BagItem* frame : data.GetAllBagFrames()) {
         EXPECT_TRUE(BaseBagItem::IconOf(*frame) && ResMgr::S().GetGameFrame(frame->AssetsName()) &&
-            ResMgr::S().GetGameFrameSmall(frame->IconResName())) << frame->index;
+            ResMgr::S().GetGameFrameSmall(frame->IconResName()))
+            << frame->index;
         frame->SetStatus(Status::Normal);
         shown.push_back(ShownBagItems(data.GetAllBagFrameSort()).size());
     }
