@@ -39,7 +39,9 @@ protected:
     {
         Play("open " + name + "\npaint all\nwait 1");
         Restart();
-        Play("home");
+        Play("home\nwait 1");
+        if (Sees("SevenDayCheckInPopup")) UIManager::S().ClosePopup(eUIPopupClassName::SevenDayCheckInPopup, true);
+        Play("wait 1");
     }
 
     void OpenWorks() { Play("tap ButtonMyWorks\nwait 1"); }
