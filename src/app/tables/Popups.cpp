@@ -32,6 +32,13 @@
 #include "ui/dialogs/RatePopup.h"
 #include "ui/guide/GuidePopup.h"
 #include "ui/home/MainScreenNavPopup.h"
+#include "rewards/popups/CommonRewardPopup.h"
+#include "rewards/popups/LevelUpPopup.h"
+#include "rewards/popups/UpdateBonusPopup.h"
+#include "rewards/trophies/TrophyLevelPopup.h"
+#include "rewards/starbox/StarBoxRewardPopup.h"
+#include "rewards/starbox/StarBoxDisplayPopup.h"
+#include "rewards/complete/ResultRewardPopup.h"
 #include "ui/home/TopBarPopup.h"
 #include "ui/settings/FeedbackPopup.h"
 #include "ui/settings/LanguagePopup.h"
@@ -66,6 +73,13 @@ std::vector<UIManager::PopupInfo> AllPopups()
         {Number::TokensFlyAnimation, Make<TokensFlyPopup>()},
         {Number::HintsFlyAnimation, Make<HintsFlyPopup>()},
         {Number::BrushFlyAnimation, Make<BrushFlyPopup>()},
+        {Number::CommonReward, Make<CommonRewardPopup>()},
+        {Number::LevelUp, Make<LevelUpPopup>()},
+        {Number::UpdateBonus, Make<UpdateBonusPopup>()},
+        {Number::MedalRoom, Make<TrophyLevelPopup>()},
+        {Number::StarBoxReward, Make<StarBoxRewardPopup>()},
+        {Number::StarBoxDisplay, Make<StarBoxDisplayPopup>()},
+        {Number::ResultReward, Make<ResultRewardPopup>()},
         {Number::UseHint, Make<UseHintPopup>()},
         {Number::DoubleHint, Make<DoubleHintPopup>()},
         {Number::GameWatchVideoGetCoinPopup, Make<GameWatchVideoGetCoinPopup>()},

@@ -18,12 +18,14 @@
 #include "rewards/complete/PictureExport.h"
 #include "rewards/complete/ResultBar.h"
 #include "ui/animation/UIAnimation.h"
+#include "rewards/complete/RewardScreen.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
 namespace {
 
 constexpr float kFadeInTime = 0.5f;
+constexpr float kFadeOutTime = 0.3f;
 constexpr float kSkipPopTime = 0.3f;
 constexpr float kSkipWidth = 240;
 constexpr float kSkipY = 116;
@@ -100,6 +102,8 @@ void LevelCompleteUIB::ResetUI()
     m_canvasGroup->SetShown(false);
     m_fireworkPlayer->Reset();
     m_buttonSkipToResult->SetActive(false);
+    m_block.reset();
+    if (m_rewardScreen) m_rewardScreen->Destroy();
     m_goResultUI->Reset();
     m_resultPicture->Reset();
     SetActive(false);
@@ -107,6 +111,7 @@ void LevelCompleteUIB::ResetUI()
 
 void LevelCompleteUIB::OnHiding()
 {
+    m_block.reset();
     m_fireworkPlayer->Reset();
     m_resultPicture->Freeze();
 }
@@ -214,8 +219,27 @@ void LevelCompleteUIB::OnClickContinue()
 {
     const LevelInfoPtr picture = GameManager::S().ActiveLevelInfo();
     ADMgr::S().ShowInterstitialAD(kContinuePlacement);
-    BackToMainScreen();
+    if (m_bHasReward)
+        FadeToRewards();
+    else
+        BackToMainScreen();
     Player::LevelEnd(picture);
+}
+
+void LevelCompleteUIB::FadeToRewards()
+{
+    m_block.emplace();
+    EndCelebration();
+    m_notification->Hide();
+    m_resultPicture->FadeOut(kFadeOutTime);
+    m_goResultUI->FadeOut(kFadeOutTime, {this, &LevelCompleteUIB::ShowRewards});
+}
+
+void LevelCompleteUIB::ShowRewards()
+{
+    m_rewardScreen = Make<RewardScreen>(Action(this, &LevelCompleteUIB::BackToMainScreen)).Fill().BuildIn(*this);
+    m_rewardScreen->Get<RewardScreen>().Play();
+    m_block.reset();
 }
 
 void LevelCompleteUIB::BackToMainScreen()

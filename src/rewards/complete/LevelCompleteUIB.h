@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "framework/Prelude.h"
+#include "ui/popups/InputBlock.h"
 
 namespace Palwick {
 
@@ -49,6 +50,8 @@ private:
     void OnClickSaveVideo();
     void OnClickShare();
     void OnClickContinue();
+    void FadeToRewards();
+    void ShowRewards();
 
     Ref<Group> m_canvasGroup;
     Ref<FireworksPlayer> m_fireworkPlayer;
@@ -58,6 +61,9 @@ private:
     Ref<PictureExport> m_export;
     Ref<ResultPicture> m_resultPicture;
     Ref<Group> m_gameplayUI;
+    Ref<Node> m_rewardScreen;
+    /// From Continue until the reward screen takes over.
+    std::optional<InputBlock> m_block;
 
     bool m_bHasReward = false;
     bool m_bSpeicalForArt = false;

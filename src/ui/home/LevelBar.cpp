@@ -2,6 +2,7 @@
 
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
+#include "rewards/trophies/TrophyLevelItem.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -24,7 +25,7 @@ View LevelBar::Layout()
     // clang-format off
     return Tappable(
         Row(Space::Small,
-            Motif("trophy", kTouchSize),
+            Make<TrophyLevelItem>().Bind(m_trophyLevelItem).Size(kTouchSize),
             Column(Space::Small,
                 LeftAligned(Strong("")).As("TextLv", m_textLv),
                 Shape(Colors::Track, Corner::Round).Height(kBarHeight).Holding(BarFill().As("ImgExp", m_imgExp)))
@@ -37,6 +38,7 @@ void LevelBar::Refresh()
 {
     const DataManager& data = DataManager::S();
     const int level = data.Level();
+    m_trophyLevelItem->RefreshTrophy(level);
     m_textLv->SetText(fmt::format("LV.{}", level));
     m_imgExp->SetFillAmount(
         ExperienceShare(level, data.ExpNew(), data.GetLevelExpNew(level), data.GetNextLevelNeedExpNew(level)));

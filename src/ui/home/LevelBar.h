@@ -5,7 +5,7 @@
 
 namespace Palwick {
 
-class TrophyLevel;
+class TrophyLevelItem;
 
 /// The player's level at a glance: its trophy, its number and the way to the next one. A tap opens the trophy room.
 class LevelBar : public Widget {
@@ -16,7 +16,7 @@ public:
 private:
     View Layout() override;
 
-    Ref<TrophyLevel> m_trophyLevelItem;
+    Ref<TrophyLevelItem> m_trophyLevelItem;
     Ref<Text> m_textLv;
     Ref<Image> m_imgExp;
 };

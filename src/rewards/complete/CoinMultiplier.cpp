@@ -1,0 +1,95 @@
+#include "rewards/complete/CoinMultiplier.h"
+
+#include "platform/ads/ADMgr.h"
+#include "platform/ads/RewardedVideo.h"
+#include "player/DataManager.h"
+#include "ui/kit/Kit.h"
+
+namespace Palwick {
+namespace {
+
+constexpr StoredInt kHasAppeared{"QV_FIRST_SHOW_WATCH_VIDEO_BUTTON"};
+constexpr StoredInt kFreeUseIsGone{"QV_FIRST_SHOW_WATCH_VIDEO_REWARD"};
+constexpr float kPopTime = 0.5f;
+
+bool IsFree()
+{
+    return kHasAppeared.IsOn() && !kFreeUseIsGone.IsOn();
+}
+
+} // namespace
+
+View CoinMultiplier::Layout()
+{
+    // clang-format off
+    return Column(0,
+        PillButton(Colors::Gold, {
+            Icon("play_circle_filled", IconSize::Medium, kWhite).As("VideoIcon", m_goVideoIcon),
+            Motif("coin", IconSize::Medium),
+            ButtonLabel("").Bind(m_textMutiple)})
+            .As("ButtonWatchVideo", m_buttonWatchVideo).OnClick(this, &CoinMultiplier::onClickWatchResultVideo),
+        Badge("").As("Bubble", m_bubble).Bind(m_textBubble).At(Anchor::TopRight, {-Space::Huge, 0}).Hidden());
+    // clang-format on
+}
+
+bool CoinMultiplier::SetUp()
+{
+    const bool isFirst = !kHasAppeared.IsOn();
+    if (!isFirst && ADMgr::S().AskForAVideo(kHighPlacement))
+        m_eVideoButtonType = VideoButtonType::High;
+    else if (isFirst || ADMgr::S().AskForAVideo(kNormalPlacement))
+        m_eVideoButtonType = VideoButtonType::Normal;
+    else
+        return false;
+    kHasAppeared.Set(1);
+    m_goVideoIcon->SetActive(!isFirst);
+    m_textMutiple->SetText(fmt::format("x{}", Factor()));
+    m_textBubble->SetText(m_textMutiple->GetText());
+    return true;
+}
+
+void CoinMultiplier::PopUp(float delay)
+{
+    SetActive(true);
+    PopIn(m_buttonWatchVideo, kPopTime, delay);
+}
+
+void CoinMultiplier::PopUpBubble(float delay)
+{
+    PopIn(m_bubble, kPopTime, delay);
+}
+
+void CoinMultiplier::ForfeitFreeUse()
+{
+    if (IsFree()) kFreeUseIsGone.Set(1);
+}
+
+void CoinMultiplier::onClickWatchResultVideo()
+{
+    if (m_isWatching) return;
+    const auto pay = [extra = kBaseCoins * (Factor() - 1)] {
+        DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, extra, false);
+    };
+    if (IsFree()) {
+        kFreeUseIsGone.Set(1);
+        pay();
+        return OnVideoEnded(true);
+    }
+    const RewardedVideo video{.adId = m_eVideoButtonType == VideoButtonType::High ? kHighPlacement : kNormalPlacement,
+        .pay = pay,
+        .ended = {this, [this](bool isWatched) {
+                      if (isWatched) ADMgr::S().ResumeBbanner();
+                      OnVideoEnded(isWatched);
+                  }}};
+    m_isWatching = video.Show();
+}
+
+void CoinMultiplier::OnVideoEnded(bool isWatched)
+{
+    m_isWatching = false;
+    if (!isWatched) return;
+    SetActive(false);
+    paid(kBaseCoins * Factor());
+}
+
+} // namespace Palwick
