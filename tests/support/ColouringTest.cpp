@@ -41,7 +41,9 @@ void ColouringTest::FinishPicture()
 
 void ColouringTest::ContinueHome()
 {
-    Play("tap LevelCompleteUIB/ButtonContinue");
+    Play("tap LevelCompleteUIB/ButtonContinue\nwait 4");
+    if (Sees("LevelUpPopup")) Play("tap LevelUpPopup/ButtonDone\nwait 0.5");
+    if (Sees("RewardScreen")) Play("tap RewardScreen/ButtonDone");
     Drive::WaitForHome(Driver());
 }
 

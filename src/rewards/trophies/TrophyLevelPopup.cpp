@@ -36,7 +36,7 @@ void TrophyLevelCell::SetCellData(int level)
 
 View TrophyLevelPopup::Layout()
 {
-    return Dialog(Term("TrophyRoom"), CloseButton().OnClick(Closing(false)),
+    return Dialog(Term("LevelTrophies"), CloseButton().OnClick(Closing(false)),
         Scroller(Axis::Vertical, Box()).With<UITableView>(false).As("TableView", m_tableView).Height(kListHeight));
 }
 
