@@ -40,6 +40,7 @@ protected:
         Play("open " + name + "\npaint all\nwait 1");
         Restart();
         Play("home\nwait 1");
+        UIManager::S().ClosePopup(eUIPopupClassName::CommonReward, true);
         if (Sees("SevenDayCheckInPopup")) UIManager::S().ClosePopup(eUIPopupClassName::SevenDayCheckInPopup, true);
         Play("wait 1");
     }
