@@ -222,7 +222,7 @@ TEST_F(SettingsAndDialogs, TheDebugMenuNeedsTheSwitchAndStopsAtTheHighestLevel)
     RunFor(1);
     if (Sees("ButtonChoose")) Play("tap ButtonChoose");
     // A test build first tells which variant the install is in.
-    Play("home\nuntil CommonPopup\nback\nwait 1");
+    Play("home\nuntil CommonPopup\nwait 0.5\ntap CommonPopup/ButtonDone\nwait 1");
     DataManager& data = DataManager::S();
     const int coins = Coins();
     Play("tap TopBarPopup/ButtonTest\nwait 0.5\ntap ButtonAddCoin\ntap ButtonAddLevel");

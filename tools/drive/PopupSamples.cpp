@@ -20,7 +20,8 @@ Args SampleInputs(eUIPopupClassName number)
     case Number::UnlockLevelPopup: return {LevelManager::S().AllLevelInfos().front(), false};
     case Number::DeleteConfirm: return {true};
     case Number::CommonReward:
-        return {std::vector{ConstData::eCurrencyId::Coin, ConstData::eCurrencyId::Hint}, std::vector{20, 1}, 47, Vec2{}};
+        return {
+            std::vector{ConstData::eCurrencyId::Coin, ConstData::eCurrencyId::Hint}, std::vector{20, 1}, 47, Vec2{}};
     case Number::StarBoxReward: return {Ref<Node>()};
     case Number::UpdateBonus: return {75};
     case Number::DoubleHint: return {0};

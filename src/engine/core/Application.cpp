@@ -79,3 +79,20 @@ Application& App()
 }
 
 } // namespace Engine
+
+// The sanitizers look for these two by name.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
+/// What these libraries keep for the life of the process is held in ways that the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\n";
+}
+
+/// The leak check guesses where a loaded library's thread-local data lies, and a wrong guess at Mesa's crashes it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0:print_suppressions=0";
+}
+
+// NOLINTEND(bugprone-reserved-identifier)

@@ -135,10 +135,3 @@ GlyphImage Rasterise(GlyphId glyph, float emPixels, float shift)
 }
 
 } // namespace Engine::Fonts
-
-/// Fontconfig keeps its patterns by offset and Mesa its state in libraries that it unloads, so the leak sanitizer can
-/// follow neither and would call both lost.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\n";
-}

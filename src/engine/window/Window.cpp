@@ -92,6 +92,8 @@ Rect Window::Viewport() const
 void Window::Present()
 {
     SDL_GL_SwapWindow(m_window);
+    // A driver may only notice a new size at a swap, having drawn that frame into a buffer of the old one.
+    if (std::exchange(m_presentedSize, DrawableSize()) != DrawableSize()) App().RequestDraw();
 }
 
 void Window::HandleEvents()

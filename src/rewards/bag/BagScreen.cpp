@@ -24,7 +24,8 @@ constexpr float kFlightTime = 1;
 
 Ref<Node> MyWorksButton()
 {
-    const auto* bar = dynamic_cast<MainScreenNavPopup*>(UIManager::S().GetPopup(eUIPopupClassName::MainScreenNav).Get());
+    const auto* bar =
+        dynamic_cast<MainScreenNavPopup*>(UIManager::S().GetPopup(eUIPopupClassName::MainScreenNav).Get());
     return bar ? bar->GetItemButton(kMyWorksTabId) : nullptr;
 }
 

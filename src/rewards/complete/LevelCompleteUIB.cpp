@@ -17,8 +17,8 @@
 #include "player/analytics/TAData.h"
 #include "rewards/complete/PictureExport.h"
 #include "rewards/complete/ResultBar.h"
-#include "ui/animation/UIAnimation.h"
 #include "rewards/complete/RewardScreen.h"
+#include "ui/animation/UIAnimation.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {

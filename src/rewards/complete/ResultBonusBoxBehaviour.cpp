@@ -26,7 +26,8 @@ constexpr float kRewardY = 210;
 
 Clip Appearing()
 {
-    return {kAppear, 0.5f, false, {{"Gift", Property::Scale, {{0, 0}, {0.5f, 1, Ease::OutBack}}}}, {{0.5f, kAppearOver}}};
+    return {
+        kAppear, 0.5f, false, {{"Gift", Property::Scale, {{0, 0}, {0.5f, 1, Ease::OutBack}}}}, {{0.5f, kAppearOver}}};
 }
 
 Clip Turning(std::string name, float halfTurns, int multiples)

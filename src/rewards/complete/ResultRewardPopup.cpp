@@ -51,7 +51,8 @@ void ResultRewardPopup::OnClickWatch()
 {
     if (m_isWatching) return;
     const auto pay = [] {
-        DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, CoinMultiplier::kBaseCoins * (kMultiples - 1), false);
+        DataManager::S().AddCurrency(
+            ConstData::eCurrencyId::Coin, CoinMultiplier::kBaseCoins * (kMultiples - 1), false);
     };
     const RewardedVideo video{
         .adId = CoinMultiplier::kHighPlacement, .pay = pay, .ended = {this, &ResultRewardPopup::OnVideoEnded}};

@@ -1,11 +1,11 @@
 #include "rewards/complete/RewardScreen.h"
 
 #include "content/catalogue/LevelManager.h"
+#include "content/language/LocalizationUIManager.h"
 #include "content/level/LevelInfo.h"
 #include "engine/anim/Tweens.h"
 #include "framework/config/RynGameConfig.h"
 #include "framework/util/Utils.h"
-#include "content/language/LocalizationUIManager.h"
 #include "platform/ads/ADMgr.h"
 #include "play/controller/GameManager.h"
 #include "player/DataManager.h"
@@ -51,7 +51,8 @@ std::string NextGoalText()
         .starsMissing = StarBoxes::GetStarBoxOpenStar() - StarBoxes::starNewCount.Get(),
         .isChallenge = picture && picture->configData.IsChallengeLevel()});
     if (goal.kind == NextGoal::Kind::None) return {};
-    return Term(goal.kind == NextGoal::Kind::Level ? "FinishPicsToUpgrade" : "FinishPicsUnlockStarChest", goal.pictures);
+    return Term(
+        goal.kind == NextGoal::Kind::Level ? "FinishPicsToUpgrade" : "FinishPicsUnlockStarChest", goal.pictures);
 }
 
 View GainTile(std::string_view motif, const View& amount)
@@ -239,7 +240,7 @@ void RewardScreen::OnClickDone()
 bool RewardScreen::IsBonusBoxDue() const
 {
     return m_bHaveVideo && ADMgr::S().AskForAVideo(CoinMultiplier::kHighPlacement) &&
-           DataManager::S().CountTimesOfResultBox() >= RynGameConfig::Current().GetResultBoxAppearInterval();
+        DataManager::S().CountTimesOfResultBox() >= RynGameConfig::Current().GetResultBoxAppearInterval();
 }
 
 void RewardScreen::OnBonusBoxClosed(bool, const Args& outData)

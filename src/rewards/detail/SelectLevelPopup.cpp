@@ -190,7 +190,8 @@ void SelectLevelPopup::DoSaveVideo()
 
 void SelectLevelPopup::Confirm(bool isDeleting)
 {
-    UIManager::S().ShowPopup(eUIPopupClassName::DeleteConfirm, {isDeleting}, {this, &SelectLevelPopup::OnConfirmClosed});
+    UIManager::S().ShowPopup(
+        eUIPopupClassName::DeleteConfirm, {isDeleting}, {this, &SelectLevelPopup::OnConfirmClosed});
 }
 
 void SelectLevelPopup::OnConfirmClosed(bool cancelled, const Args& outData)

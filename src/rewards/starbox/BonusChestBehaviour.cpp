@@ -40,7 +40,8 @@ Clip Opening(std::string name, int prizes)
         const float start = kOpenTime + kPopGap * static_cast<float>(i);
         clip.duration = start + kPopTime;
         const auto rise = [&](Property property, float to) {
-            clip.tracks.push_back({fmt::format("Slot{}", i), property, {{start, 0}, {clip.duration, to, Ease::OutBack}}});
+            clip.tracks.push_back(
+                {fmt::format("Slot{}", i), property, {{start, 0}, {clip.duration, to, Ease::OutBack}}});
         };
         rise(Property::Scale, 1);
         rise(Property::X, kSlotPlaces[i].x);

@@ -17,8 +17,9 @@ View StarMark(int count)
 {
     return Box(Times(count, [count](int index) {
         const Vec2 corner{0.5f + kStarSide * static_cast<float>(2 * index - count) / 2, kStarsBottom};
-        return Picture(Art("star")).Fill().Do(
-            [corner](Node& star) { star.SetAnchors(corner, corner + Vec2{kStarSide, kStarSide}); });
+        return Picture(Art("star")).Fill().Do([corner](Node& star) {
+            star.SetAnchors(corner, corner + Vec2{kStarSide, kStarSide});
+        });
     }));
 }
 

@@ -1,8 +1,8 @@
 #include "ui/home/LevelBar.h"
 
 #include "player/DataManager.h"
-#include "ui/kit/Kit.h"
 #include "rewards/trophies/TrophyLevelItem.h"
+#include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {

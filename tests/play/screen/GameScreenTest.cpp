@@ -135,7 +135,7 @@ TEST_F(GameScreenTest, AChallengeEarnsItsSecondCrownWithAThirdOfItsColours)
     const LevelInfoPtr picture = LevelManager::S().AllChallengeLevelInfos().front();
     DataManager& data = DataManager::S();
     data.InitChallengeNewState(Calendar::Today(), picture->ConfigId());
-    Play("open " + picture->UniqueName() + "\n wait 1.5");
+    Play("open " + picture->UniqueName() + "\n until ChallengeNewGetCrownPopup \n wait 3 \n back \n wait 1");
     while (picture->CompletedColorCount() < picture->AllColorCount() / 3) {
         ASSERT_EQ(data.GetChallengeNewDayState(picture->ConfigId()), 1);
         Play("paint 1");

@@ -61,7 +61,8 @@ std::string WithIncludes(std::string svg, const Path& folder)
 FileSet EntriesFrom(const Path& file, const Path& folder, const Motifs& motifs, const BakeCache& cache)
 {
     const std::string text = ReadFile(file);
-    if (file.extension() == ".svg") return {{file.stem().string() + ".png", RenderArt(WithIncludes(text, folder), motifs, cache)}};
+    if (file.extension() == ".svg")
+        return {{file.stem().string() + ".png", RenderArt(WithIncludes(text, folder), motifs, cache)}};
     if (file.extension() == ".json") {
         CheckJson(text);
         return {{file.filename().string(), text}};
