@@ -93,11 +93,12 @@ void Window::Present()
 {
     SDL_GL_SwapWindow(m_window);
     // A driver may only notice a new size at a swap, having drawn that frame into a buffer of the old one.
-    if (std::exchange(m_presentedSize, DrawableSize()) != DrawableSize()) App().RequestDraw();
+    m_isStale = std::exchange(m_presentedSize, DrawableSize()) != DrawableSize();
 }
 
 void Window::HandleEvents()
 {
+    if (std::exchange(m_isStale, false)) Renderer::S().Redraw();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: App().Quit(); break;

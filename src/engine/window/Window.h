@@ -42,6 +42,7 @@ private:
     PixelSize m_screen;
     SDL_Window* m_window;
     PixelSize m_presentedSize;
+    bool m_isStale = false;
     bool m_isMouseDown = false;
     bool m_isMinimised = false;
     /// An ad pauses the game too, and restoring the window must not end that pause.

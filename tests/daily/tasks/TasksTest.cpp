@@ -77,6 +77,20 @@ TEST_F(PopupChainTest, ALaunchShowsOneOfEachGroupAndKeepsWhatIsLoadingOrInsists)
 
 using TasksTest = Testing::GameTest;
 
+TEST_F(TasksTest, AnUpgradeGivesItsBonusOnce)
+{
+    Play("home\nwait 2");
+    EXPECT_FALSE(Sees("UpdateBonusPopup"));
+    SetAnswer("getAppVersion", "9.0.0");
+    SetAnswer("getAppVersionCode", 90000);
+    Restart();
+    Play("until UpdateBonusPopup\nwait 3\nback\nwait 4");
+    Restart();
+    Play("home\nwait 2");
+    EXPECT_FALSE(Sees("UpdateBonusPopup"));
+    EXPECT_EQ(DataManager::S().CoinNum(), 80 + 75);
+}
+
 TEST_F(TasksTest, ANewerVersionIsOfferedOnceARunAndAMalformedOneNever)
 {
     SetRemote("01_CurrentVersion", "9.x.0");
