@@ -10,9 +10,9 @@ void DailyAward::Pay(bool notify) const
         DataManager::S().AddCurrency(ids[i], counts[i], notify);
 }
 
-Args DailyAward::PopupInputs(Vec2 origin, int adId) const
+Args DailyAward::PopupInputs(Vec2 origin, int adId, std::function<void()> onDoubled) const
 {
-    return {ids, counts, adId, origin};
+    return {ids, counts, adId, origin, std::move(onDoubled)};
 }
 
 DailyAward SignInAward(int day)

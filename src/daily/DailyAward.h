@@ -10,8 +10,8 @@ struct DailyAward {
     static constexpr int kNoVideo = -1;
 
     void Pay(bool notify) const;
-    /// For the reward pop-up, which offers to double it by the video of that placement.
-    Args PopupInputs(Vec2 origin, int adId = kNoVideo) const;
+    /// For the reward pop-up, which offers to double it by the video of that placement and runs `onDoubled` as it pays.
+    Args PopupInputs(Vec2 origin, int adId = kNoVideo, std::function<void()> onDoubled = {}) const;
 
     std::vector<ConstData::eCurrencyId> ids;
     std::vector<int> counts;

@@ -113,11 +113,9 @@ Routine SevenDayCheckInPopup::OpenNextBox()
     EventSystem::S().Send(eUICommonMessage::RefreshCheckInData);
     co_await cell.ShowAwardItem();
 
-    const Args inputs = SignInAward(day).PopupInputs(cell.GetNode().WorldPosition(), kAdId);
-    const auto closed = [this, today](bool cancelled, const Args&) {
-        if (!cancelled) MarkDoubled(today);
-        OnAwardClosed(today);
-    };
+    const Args inputs =
+        SignInAward(day).PopupInputs(cell.GetNode().WorldPosition(), kAdId, [today] { MarkDoubled(today); });
+    const auto closed = [this, today](bool, const Args&) { OnAwardClosed(today); };
     if (!UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, inputs, {this, closed})) OnAwardClosed(today);
 }
 

@@ -63,11 +63,12 @@ View CommonRewardPopup::AwardView(Award& award)
 
 void CommonRewardPopup::OnShowing(const Args& inData)
 {
-    if (inData.Size() != 4) return;
+    if (inData.Size() < 4) return;
     m_listRewardType = inData.GetOr<std::vector<Currency>>(0);
     m_listRewardCount = inData.GetOr<std::vector<int>>(1);
     m_listRewardType.resize(std::min({m_listRewardType.size(), m_listRewardCount.size(), m_goAward.size()}));
     m_nADID = inData.GetOr<int>(2);
+    m_onDoubled = inData.GetOr<std::function<void()>>(4);
     RefreshRewardInfo(inData.GetOr<Vec2>(3));
 }
 
@@ -155,9 +156,10 @@ void CommonRewardPopup::OfferVideo(bool isOffered)
 
 void CommonRewardPopup::OnClickWatchVideo()
 {
-    const auto payAgain = [types = m_listRewardType, counts = m_listRewardCount] {
+    const auto payAgain = [types = m_listRewardType, counts = m_listRewardCount, onDoubled = m_onDoubled] {
         for (size_t i = 0; i < types.size(); ++i)
             DataManager::S().AddCurrency(types[i], counts[i], true);
+        if (onDoubled) onDoubled();
         EventSystem::S().Send(eGameMessage::RefreshMainUIDailyTask);
     };
     OfferVideo(false);

@@ -11,7 +11,8 @@ class RewardCounters;
 
 /// Presents one or two rewards that its opener has paid already, and may offer to double them for a video.
 /// Input: a vector of currencies, a vector of amounts, the video's placement or `kNoVideo`, and the point of the world
-/// that the rewards come from. It closes as cancelled unless the video was watched.
+/// that the rewards come from; then, optionally, a `std::function<void()>` that is run with the second payment.
+/// It closes as cancelled unless the video was watched.
 class CommonRewardPopup : public Popup {
 public:
     static constexpr int kNoVideo = -1;
@@ -55,6 +56,7 @@ private:
     std::vector<ConstData::eCurrencyId> m_listRewardType;
     std::vector<int> m_listRewardCount;
     int m_nADID = kNoVideo;
+    std::function<void()> m_onDoubled;
     size_t m_landedCount = 0;
     bool m_bWatchVideo = false;
 };
