@@ -5,6 +5,7 @@
 #include "content/language/UpdatableLanguageMgr.h"
 #include "content/updates/UpdateMgr.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "player/DataManager.h"
 
 namespace Palwick {
@@ -81,6 +82,17 @@ TEST(TranslationTable, AMergeKeepsOtherLanguagesAndALoadDoesNot)
     EXPECT_EQ(table.Find("k", "French"), "oui");
     table.Load(spanish);
     EXPECT_EQ(table.Find("k", "French"), "k");
+}
+
+TEST_F(CachesTest, LocalisedArtComesFromTheBundleOfTheCurrentLanguage)
+{
+    Publish("ui_german", {{"praise.png", Png()}});
+    LearnVersions();
+    Localization::S().SetCurrentLanguage("German");
+    Ref<Texture> praise;
+    LocalizationUIManager::S().LoadAssetAsync<Texture>(
+        "praise", {this, [&](Ref<Texture> art, const std::string&) { praise = art; }});
+    EXPECT_TRUE(RunUntil([&] { return bool(praise); }));
 }
 
 TEST_F(CachesTest, EnglishHasNoLocalisedArt)

@@ -1,5 +1,6 @@
 #include "content/ContentTest.h"
 #include "content/catalogue/LevelManager.h"
+#include "content/feed/CardPickVersionBManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "framework/events/EventSystem.h"
@@ -129,6 +130,28 @@ TEST_F(CatalogueTest, ARefreshKeepsSurvivorsAndABadTableStopsNothingElse)
     EXPECT_EQ(LevelManager::S().GetLevelInfoByConfigID(2), nullptr);
     EXPECT_EQ(LevelManager::S().GetGetChallengeNewLevelInfoIndex(1003), 2);
     EXPECT_THAT(Records(2007), ElementsAre(R"({"GetLevelResSuccessed":"1"})"));
+}
+
+TEST_F(CatalogueTest, ARefreshHandsTheFeedItsTablesAndAMissingOneStaysAsItWas)
+{
+    Picture("plain");
+    CardPickVersionBManager& feed = CardPickVersionBManager::S();
+    feed.SetLevelNoPick({2});
+    Publish("update_configs",
+        {{"LevelData.json",
+             R"([{"ID":1,"vaild":1,"pictureUniqueName":"plain"}, {"ID":2,"vaild":1,"pictureUniqueName":"b"}])"},
+            {"LevelVideoUnlockData.json", R"([{"configID":1,"price":70}])"},
+            {"LevelABTestRecommendData.json", R"([{"ID":1,"Varnu":"b"}])"}});
+    Refresh(100);
+    ASSERT_TRUE(RunUntilAnswers(1));
+    LevelManager::S().PrepareCardFillData();
+
+    int price = 0;
+    EXPECT_TRUE(feed.IsInitLibrary());
+    EXPECT_TRUE(feed.IsSpecialLevel(Picture("plain"), price));
+    EXPECT_EQ(price, 70);
+    EXPECT_THAT(feed.GetRecommendLevelList(), ElementsAre(2));
+    EXPECT_THAT(feed.GetAllLevels(), ElementsAre(Picture("plain")));
 }
 
 TEST_F(CatalogueTest, TheTimeOutOfAnAnsweredRefreshDoesNotFailTheNextOne)

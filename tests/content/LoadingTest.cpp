@@ -3,6 +3,7 @@
 #include "content/loading/LoadManager.h"
 #include "content/updates/UpdateMgr.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 
 namespace Palwick {
 namespace {
@@ -91,6 +92,14 @@ TEST_F(LoadingTest, ABrokenInstallationIsReportedAndStaysPending)
     EXPECT_THAT(m_states, ElementsAre(State::Start, State::Error));
     EXPECT_EQ(m_loadError, "ResLocal Not Exists");
     EXPECT_TRUE(LoadManager::S().IsLoading("plain"));
+}
+
+TEST_F(LoadingTest, AShippedPictureWithoutItsArtIsAnErrorToo)
+{
+    const std::string levelFile = Bundle::Open(ShippedFile("plain-game"))->Load<TextAsset>("plain_bytes")->Bytes();
+    Files::Write(ShippedFile("plain-game"), Testing::ZipOf({{"plain_bytes.bytes", levelFile}}));
+    Ask("plain");
+    EXPECT_THAT(m_states, ElementsAre(State::Start, State::Error));
 }
 
 TEST_F(LoadingTest, AFifthLoadStartsWhenOneOfFourIsCancelled)

@@ -3,6 +3,7 @@
 #include "content/ContentTest.h"
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
+#include "framework/diagnostics/CrashReporter.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -100,6 +101,44 @@ TEST_F(ResMgrTest, AFullDiskIsToldToThePlayerAndTheThumbnailStaysInMemory)
     SaveProgressIcon("plain");
     EXPECT_TRUE(UIManager::S().GetPopup(eUIPopupClassName::Common));
     EXPECT_EQ(Icon("plain")->Width(), 3);
+}
+
+TEST_F(ResMgrTest, AStorageFailureElsewhereIsToldToThePlayerToo)
+{
+    ResMgr::S();
+    Tick(2);
+    CrashReporter::OnIOExceptionEvent()();
+    EXPECT_TRUE(UIManager::S().GetPopup(eUIPopupClassName::Common));
+}
+
+TEST_F(ResMgrTest, AnAssetRequestIsSharedUntilTheLastCallerLeaves)
+{
+    BundleResMgr& bundles = BundleResMgr::S();
+    const BundleResMgr::RequestPtr request = bundles.LoadAssetAsync("pool_1-icon", "pool_1-icon");
+    EXPECT_EQ(bundles.LoadAssetAsync("pool_1-icon", "pool_1-icon"), request);
+    bundles.StopLoadAssetAsync("pool_1-icon", "pool_1-icon");
+    EXPECT_FALSE(request->isDone);
+    bundles.StopLoadAssetAsync("pool_1-icon", "pool_1-icon");
+    EXPECT_TRUE(request->isDone);
+    EXPECT_FALSE(UpdateMgr::S().GetAssetBundleIsLoading("pool_1-icon"));
+
+    RunFor(2);
+    EXPECT_FALSE(request->asset);
+    EXPECT_THAT(bundles.AllAssetBundleNames(), testing::IsEmpty());
+}
+
+TEST_F(ResMgrTest, TheDiagnosticsNameWhatIsLoadedAndWhatWasCancelled)
+{
+    Icon("plain");
+    Icon("pool_1");
+    ResMgr::S().LoadLevelUIIcon(Picture("pool_2"), Collect());
+    ResMgr::S().CancelLoadUIIcon(Picture("pool_2"));
+    ResMgr::S().ShowCachedLevelIcon();
+    ResMgr::S().DebugShowNeedUnloadLevelIcons();
+    BundleResMgr::S().ShowAssetBundlesInfo();
+    EXPECT_TRUE(Logged("count = 2\nplain\npool_1"));
+    EXPECT_TRUE(Logged("NeedUnloadLevelIcons\npool_2 1"));
+    EXPECT_TRUE(Logged("count = 1\npool_1-icon"));
 }
 
 TEST_F(ResMgrTest, ABackgroundIsUnloadedOnlyOnceItsSuccessorHasArrived)

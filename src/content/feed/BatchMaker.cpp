@@ -71,10 +71,20 @@ void BatchMaker::Flip()
     m_feed.lists.recommended.Save();
 }
 
+Levels BatchMaker::GetFlipShowLevelInfos() const
+{
+    return WithoutProgress(m_feed.In(m_feed.lists.shown));
+}
+
+Levels BatchMaker::GetFlipRetreadLevelInfos() const
+{
+    return WithoutProgress(m_feed.In(m_feed.lists.recycled));
+}
+
 void BatchMaker::TopUpFromSeen(Levels& batch, int missing, const Levels& specials)
 {
     FeedLists& lists = m_feed.lists;
-    const Levels shown = WithoutProgress(m_feed.In(lists.shown));
+    const Levels shown = GetFlipShowLevelInfos();
     if (missing < std::ssize(Split(shown).normal)) {
         TopUpFrom(lists.shown, shown, batch, missing, specials);
     } else if (!shown.empty()) {
@@ -83,8 +93,8 @@ void BatchMaker::TopUpFromSeen(Levels& batch, int missing, const Levels& special
         lists.shown.Remove(IdsOf(shown));
         lists.shown.Save();
     } else {
-        if (WithoutProgress(m_feed.In(lists.recycled)).empty()) Recycle();
-        TopUpFrom(lists.recycled, WithoutProgress(m_feed.In(lists.recycled)), batch, missing, specials);
+        if (GetFlipRetreadLevelInfos().empty()) Recycle();
+        TopUpFrom(lists.recycled, GetFlipRetreadLevelInfos(), batch, missing, specials);
     }
 }
 

@@ -30,6 +30,10 @@ private:
     void Arrange(Levels& batch) const;
     void ArrangeWithSpecials(Levels& batch, const Levels& specials) const;
 
+    // The shown and the recycled pictures that the player has not begun.
+    Levels GetFlipShowLevelInfos() const;
+    Levels GetFlipRetreadLevelInfos() const;
+
     void TopUpFromSeen(Levels& batch, int missing, const Levels& specials);
     void TopUpFrom(StoredIdList& list, const Levels& candidates, Levels& batch, int missing, Levels specials);
     void Recycle();

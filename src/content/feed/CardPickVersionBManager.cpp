@@ -91,7 +91,7 @@ void CardPickVersionBManager::Init()
     m_isInitLibrary = false;
     m_state->pool.clear();
     ReadS3Config();
-    m_state->lists.Load(m_state->log);
+    m_state->lists.ReadSaveData(m_state->log);
 }
 
 void CardPickVersionBManager::ReadS3Config()
@@ -163,7 +163,7 @@ void CardPickVersionBManager::SetRecommendLevels()
 
 void CardPickVersionBManager::AddRecommendLevelsA()
 {
-    const std::vector<int>& list = m_state->recommendList.Ids();
+    const std::vector<int>& list = GetRecommendLevelList();
     const int64_t size = GetDailyRefreshCount();
     const int64_t first = kSlicesTaken.Get() * size;
     if (first >= std::ssize(list)) return Flip();
@@ -214,6 +214,16 @@ int CardPickVersionBManager::RefreshTimes() const
 void CardPickVersionBManager::SetRefreshTimes(int times)
 {
     ReferencePicture::SetRefreshTimes(times);
+}
+
+const std::vector<int>& CardPickVersionBManager::GetRecommendLevelList()
+{
+    return m_state->recommendList.Ids();
+}
+
+const std::vector<std::string>& CardPickVersionBManager::GetLevelChoiceInfos()
+{
+    return m_state->featuredList.Names();
 }
 
 bool CardPickVersionBManager::IsTopLevel(int configId) const

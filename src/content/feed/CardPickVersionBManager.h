@@ -59,6 +59,10 @@ public:
     /// The size of the next batch.
     int GetDailyRefreshCount();
 
+    // The valid pictures of the recommend list and of the featured list, in their tables' order.
+    const std::vector<int>& GetRecommendLevelList();
+    const std::vector<std::string>& GetLevelChoiceInfos();
+
     bool IsTopLevel(int configId) const;
     bool IsNewLevel(int configId) const;
     bool IsAdLevel(const LevelInfoPtr& info) const;

@@ -4,10 +4,10 @@
 
 namespace Palwick {
 
-void FeedLists::Load(bool log)
+void FeedLists::ReadSaveData(bool log)
 {
     for (StoredIdList* list : {&top, &ad, &featured, &shown, &recycled, &recommended, &markedNew, &unlocked})
-        list->Load(log);
+        list->ReadSaveIds(log);
 }
 
 void FeedLists::Recommend(const std::vector<int>& ids)

@@ -6,7 +6,7 @@ namespace Palwick {
 
 /// Where the feed has put each picture so far. These lists are all that it remembers of them between runs.
 struct FeedLists {
-    void Load(bool log);
+    void ReadSaveData(bool log);
     /// Adds to the front of the recommended pictures, and marks as new whichever were not among them.
     void Recommend(const std::vector<int>& ids);
 

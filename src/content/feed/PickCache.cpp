@@ -8,7 +8,8 @@ namespace Palwick {
 
 namespace {
 
-bool IsBetter(const LevelInfoPtr& a, const LevelInfoPtr& b)
+/// The feed order. The id settles ties, so that a batch does not depend on the order of the catalogue.
+bool SortFunc(const LevelInfoPtr& a, const LevelInfoPtr& b)
 {
     if (a->t4Retain != b->t4Retain) return a->t4Retain > b->t4Retain;
     if (a->configData.Weight() != b->configData.Weight()) return a->configData.Weight() > b->configData.Weight();
@@ -26,12 +27,14 @@ template <class Matches>
 Levels PickCache::Best(int count, Matches matches) const
 {
     if (count <= 0) return {};
-    Levels found;
-    for (const LevelInfoPtr& level : m_candidates)
-        if (matches(level->configData)) found.push_back(level);
-    const auto end = found.begin() + std::min<ptrdiff_t>(count, std::ssize(found));
-    std::partial_sort(found.begin(), end, found.end(), IsBetter);
-    return {found.begin(), end};
+    Levels best;
+    for (const LevelInfoPtr& level : m_candidates) {
+        if (!matches(level->configData)) continue;
+        const auto place = std::ranges::upper_bound(best, level, SortFunc);
+        if (place - best.begin() < count) best.insert(place, level);
+        if (std::ssize(best) > count) best.pop_back();
+    }
+    return best;
 }
 
 Levels PickCache::GetLevelFromT1T2T3T4(int t1, int t2, int t3, int t4) const

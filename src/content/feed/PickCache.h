@@ -13,7 +13,7 @@ public:
 
     explicit PickCache(Levels pool) : m_candidates(std::move(pool)) {}
 
-    void Remove(const Levels& taken) { RemoveAll(m_candidates, taken); }
+    void RemoveCacheDicts(const Levels& taken) { RemoveAll(m_candidates, taken); }
 
     // These give one picture at most.
     Levels GetLevelFromT1T2T3T4(int t1, int t2, int t3, int t4) const;

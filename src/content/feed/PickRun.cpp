@@ -68,7 +68,7 @@ private:
             --m_share.left;
             --m_wanted;
         }
-        m_cache.Remove(levels);
+        m_cache.RemoveCacheDicts(levels);
     }
 
     PickCache m_cache;

@@ -6,7 +6,7 @@
 
 namespace Palwick {
 
-void StoredIdList::Load(bool log)
+void StoredIdList::ReadSaveIds(bool log)
 {
     Clear();
     for (const std::string& piece : Split(Preferences::GetString(m_key), ',')) {

@@ -13,7 +13,7 @@ public:
     explicit StoredIdList(std::string_view key) : m_key(key) {}
 
     /// Keeps the positive numbers of a damaged text; `log` reports the other numbers.
-    void Load(bool log = false);
+    void ReadSaveIds(bool log);
     void Save() const;
     void SaveUnlessEmpty() const;
 

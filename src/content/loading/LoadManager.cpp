@@ -43,10 +43,7 @@ int LoadManager::LoadLevel(const LevelInfoPtr& level, LoadComplete onComplete)
     if (level->FileData()) return 0;
 
     OperationPtr operation = GetLoadingOperation(level->UniqueName());
-    if (!operation) {
-        operation = m_operations.emplace_back(std::make_shared<LoadingOperation>());
-        operation->level = level;
-    }
+    if (!operation) operation = m_operations.emplace_back(CreateLoadingOperation(level));
     operation->callbacks.emplace(loadId, std::move(onComplete));
     StartQueuedLoadingOperations();
     return loadId;
@@ -69,6 +66,13 @@ LoadManager::OperationPtr LoadManager::GetLoadingOperation(const std::string& un
     for (const OperationPtr& operation : m_operations)
         if (operation->level->UniqueName() == uniqueName) return operation;
     return nullptr;
+}
+
+LoadManager::OperationPtr LoadManager::CreateLoadingOperation(const LevelInfoPtr& level)
+{
+    const auto operation = std::make_shared<LoadingOperation>();
+    operation->level = level;
+    return operation;
 }
 
 void LoadManager::StartQueuedLoadingOperations()

@@ -44,6 +44,7 @@ private:
     void OnLowMemory();
 
     OperationPtr GetLoadingOperation(const std::string& uniqueName) const;
+    static OperationPtr CreateLoadingOperation(const LevelInfoPtr& level);
     void StartQueuedLoadingOperations();
     void LoadingOperationFinished(const OperationPtr& operation, bool isSuccess);
 

@@ -114,6 +114,8 @@ TEST_F(Feed, ReservedAndUnusablePicturesStayOutOfThePool)
     TheFeed().SetT4Retain({{8, 0.9f}, {8, 0.29f}});
     Start(MakeLevels({{1}, {2}, {3}, {.id = 4, .isValid = false}, {5, 9}, {.id = 6, .t4 = 8}, {7}}));
     EXPECT_THAT(IdsOf(TheFeed().GetAllLevels()), ElementsAre(2, 5, 6, 7)) << "the featured one is not placed yet";
+    EXPECT_THAT(TheFeed().GetLevelChoiceInfos(), ElementsAre("p1"));
+    EXPECT_THAT(TheFeed().GetRecommendLevelList(), ElementsAre(2));
 
     TheFeed().Refresh();
     EXPECT_THAT(AllTab(), ElementsAre(1, 6));

@@ -33,7 +33,7 @@ Image CaptionedSheet(std::span<const Picture> pictures)
     std::string captions;
     for (int place = 0; place < count; ++place) {
         const Picture& picture = pictures[place];
-        captions += fmt::format(R"(<text x="{}" y="{}">{} {:.22} · {}/{}</text>)", LeftOf(place),
+        captions += fmt::format(R"(<text x="{}" y="{}">{} {:.19} · {}/{}</text>)", LeftOf(place),
             TopOf(place) + kTile + 15, picture.entry.id, picture.entry.name, picture.regionCount, picture.colourCount);
     }
     return SvgDocument(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
