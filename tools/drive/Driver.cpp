@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Files.h"
 
 #include <iostream>
 #include <thread>
@@ -41,11 +42,19 @@ void Fail(const std::string& reason)
     throw Error("Failed", reason);
 }
 
+bool IsStorageError(std::string_view message)
+{
+    constexpr std::array kKinds = {StorageError::kInputOutput, StorageError::kDirectoryNotFound,
+        StorageError::kFileNotFound, StorageError::kAccessDenied};
+    return std::ranges::any_of(kKinds, [&](const char* kind) { return message.starts_with(kind); });
+}
+
 Driver::Driver() : Driver(std::cout) {}
 
 Driver::Driver(std::ostream& output) : m_output(output)
 {
     LogStream::S().written.Add(this, [this](const LogEntry& entry) {
+        if (m_allowsStorageErrors && IsStorageError(entry.message)) return;
         if (entry.kind == LogKind::Exception && m_exception.empty()) m_exception = entry.message;
     });
 }

@@ -15,6 +15,9 @@ inline constexpr float kPatience = 30;
 
 [[noreturn]] void Fail(const std::string& reason);
 
+/// By the message under which an exception was logged.
+bool IsStorageError(std::string_view message);
+
 /// Plays the running application as a player would, in simulated time. It serves one run. Whatever fails throws an
 /// `Error` with the reason, and so does a frame in which the game logs an exception.
 class Driver : public Engine::Object {
@@ -46,10 +49,13 @@ public:
     std::ostream& Output() const { return m_output; }
     /// Throws for the first exception that was logged since the last call.
     void CheckLog();
+    /// For a run on a failing disk: the game logs a storage error as an exception, and goes on.
+    void AllowStorageErrors() { m_allowsStorageErrors = true; }
 
 private:
     std::ostream& m_output;
     std::string m_exception;
+    bool m_allowsStorageErrors = false;
 };
 
 } // namespace Drive

@@ -1,6 +1,7 @@
 #include "drive/Monkey.h"
 
 #include "drive/Driver.h"
+#include "drive/Paint.h"
 #include "drive/Sight.h"
 #include "engine/core/Application.h"
 #include "engine/core/Calendar.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view kQuitButton = "ButtonQuit";
 constexpr std::string_view kStayButton = "ButtonQuitStart";
 constexpr int64_t kDay = 86'400;
+/// In per cent of the moves on an open picture.
+constexpr int kPaintingShare = 70;
 
 /// Has numbers of its own, so that its moves do not depend on how many the game draws, and go on from one command to
 /// the next.
@@ -29,6 +32,9 @@ public:
             FindVisible(kStayButton) ? driver.Tap(kStayButton) : driver.Back();
             return;
         }
+        // Taps at random would hardly ever finish a picture, and so never meet what follows.
+        if (m_random.Range(0, 100) < kPaintingShare && TryToPaint(driver)) return;
+
         const int roll = m_random.Range(0, 100);
         const Vec2 place = Anywhere();
         const float amount = m_random.Range(0.0f, 1.0f);

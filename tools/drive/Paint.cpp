@@ -30,6 +30,11 @@ bool Reaches(Vec2 position, const Component& target)
     return hit && hit->IsInside(target.GetNode());
 }
 
+std::string SwatchOf(int color)
+{
+    return fmt::format("ColorList/Color{}", color + 1);
+}
+
 void SelectAColor(Driver& driver, const ColorList& palette)
 {
     const Vec2 middle = WorldToScreen(palette.GetNode().WorldRect().Center());
@@ -37,7 +42,7 @@ void SelectAColor(Driver& driver, const ColorList& palette)
         const std::optional<int> color = palette.Order().FirstUnfinished();
         if (!color || attempt == kAttempts) Fail("no colour could be selected");
         driver.WaitUntil([&] { return Reaches(middle, palette); }, "the palette");
-        const std::string swatch = fmt::format("ColorList/Color{}", *color + 1);
+        const std::string swatch = SwatchOf(*color);
         if (FindVisible(swatch))
             driver.Tap(swatch);
         else
@@ -96,6 +101,23 @@ void PaintRegions(Driver& driver, std::optional<int> count)
         misses = colored.Count() == before ? misses + 1 : 0;
         if (misses == 3) Fail("a tap on a number filled nothing");
     }
+}
+
+bool TryToPaint(Driver& driver)
+{
+    const GameScreen* screen = Scene::S().FindComponent<GameScreen>();
+    const LevelInfoPtr picture = screen ? GameManager::S().ActiveLevelInfo() : nullptr;
+    if (!picture || !picture->FileData()) return false;
+
+    const ColorList& palette = screen->GetColorList();
+    std::optional<Vec2> target;
+    if (palette.HasSelectColorItem())
+        target = FindNumber(*screen, *picture);
+    else if (const std::optional<int> color = palette.Order().FirstUnfinished())
+        if (const auto swatch = FindVisible(SwatchOf(*color)); swatch && Reaches(swatch->shown.Center(), palette))
+            target = swatch->shown.Center();
+    if (target) driver.Tap(*target);
+    return target.has_value();
 }
 
 } // namespace Drive

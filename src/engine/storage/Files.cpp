@@ -136,7 +136,13 @@ bool Files::Exists(const std::string& path)
 std::optional<std::string> Files::Read(const std::string& path)
 {
     std::optional<std::string> contents;
-    Take(FileStep::Read, path, [&] { return ReadAll(path, contents); });
+    const auto read = [&] { Take(FileStep::Read, path, [&] { return ReadAll(path, contents); }); };
+    try {
+        read();
+    } catch (const StorageError&) {
+        // Whoever cannot read the player's progress starts without it, which is too much for one hiccup of the disk.
+        read();
+    }
     return contents;
 }
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The long forms of the tests that try to break the game. Each takes from several minutes to an hour.
+#   scripts/endurance.sh [monkey] [kills] [disk] [fuzz] [threads]      all of them unless some are named
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+source scripts/setup.sh
+
+# 20 seeds of 10,000 inputs, half with ads on and half with ads off.
+monkey() {
+    build sanitize tests-endurance
+    seq 20 | PELLAMOR_ROUNDS=20 xargs -P "$(nproc)" -I{} \
+        env PELLAMOR_SEED={} build/sanitize/tests/tests-endurance --gtest_filter='*Monkey*' --gtest_brief=1
+}
+
+kills() {
+    build release tests-endurance
+    PELLAMOR_ROUNDS=200 build/release/tests/tests-endurance --gtest_filter='Kill*'
+}
+
+disk() {
+    build release tests-endurance
+    PELLAMOR_ROUNDS=1000 build/release/tests/tests-endurance --gtest_filter='FailingDisk*' 2>/dev/null
+}
+
+fuzz() {
+    build sanitize all
+    ctest --preset sanitize -R Fuzz.Seeds
+    cd build/sanitize/tests/fuzz
+    printf '%s\n' fuzz-* | cut -d- -f2 | xargs -P "$(nproc)" -I{} ./fuzz-{} -max_total_time=600 -verbosity=0 seeds/{}
+}
+
+threads() {
+    ./test.sh threads
+}
+
+install_packages play test
+install_motifs
+build release content
+(($#)) || set -- monkey kills disk fuzz threads
+for run in "$@"; do
+    [[ $run =~ ^(monkey|kills|disk|fuzz|threads)$ ]] || { say "There is no run called $run"; exit 2; }
+    ("$run")
+done

@@ -1,0 +1,48 @@
+#include "drive/Monkey.h"
+
+#include "drive/WayHome.h"
+#include "endurance/Endurance.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "player/DataManager.h"
+#include "support/GameTest.h"
+
+using namespace Palwick;
+
+namespace {
+
+constexpr int kMovesPerRound = 250;
+/// Simulated time draws no frames unless it is asked for one.
+constexpr int kMovesPerFrame = 50;
+
+class MonkeyTest : public Testing::GameTest, public testing::WithParamInterface<bool> {
+protected:
+    MonkeyTest()
+    {
+        m_options.seed = Testing::Seed();
+        m_options.size = {360, 640};
+        for (const char* kind : {"ads.video", "ads.interstitial", "ads.banner"})
+            SetSetting(kind, GetParam());
+    }
+};
+
+TEST_P(MonkeyTest, NothingBreaksAndTheLibraryCanAlwaysBeReached)
+{
+    Play("home");
+    for (int round = 0; round < Testing::Rounds(2); ++round) {
+        SCOPED_TRACE(fmt::format("seed {}, round {}", Testing::Seed(), round));
+        for (int moves = 0; moves < kMovesPerRound; moves += kMovesPerFrame) {
+            Drive::PlayAtRandom(Driver(), kMovesPerFrame);
+            Renderer::S().Screenshot();
+        }
+        ASSERT_NO_THROW(Drive::FindWayHome(Driver()));
+        Play("tap ButtonLibrary \n until LibraryScreen");
+        m_log.clear();
+        m_calls.clear();
+    }
+    fmt::print("The monkey finished {} pictures\n", DataManager::totalWinCount.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, MonkeyTest, testing::Bool(), [](const auto& ads) { return ads.param ? "On" : "Off"; });
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "drive/WayHome.h"
+
+#include "drive/Driver.h"
+#include "drive/GameCommands.h"
+#include "drive/Sight.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TouchArea.h"
+#include "ui/home/MainScreen.h"
+#include "ui/popups/UIManager.h"
+
+#include <fmt/format.h>
+
+using namespace Palwick;
+
+namespace Drive {
+
+namespace {
+
+constexpr int kSteps = 120;
+constexpr float kStepTime = 0.5f;
+
+constexpr std::string_view kWaysOn[] = {
+    "ButtonSkipToResult", "ButtonContinue", "ButtonDone", "ButtonClose", "ButtonBack", "ButtonLoadErrorBack"};
+
+/// Every pop-up lays a scrim over the whole of it.
+bool IsHomeAndClear()
+{
+    if (App().IsPaused() || !IsAtHome()) return false;
+    const Node& home = MainScreen::Current()->GetNode();
+    const Node* hit = HitTest(WorldToScreen(home.WorldRect().Center()));
+    const auto isHit = [hit](const Ref<Popup>& popup) { return hit && hit->IsInside(popup->GetNode()); };
+    return std::ranges::none_of(UIManager::S().ActivePopups(), isHit);
+}
+
+bool TapWayOn(Driver& driver)
+{
+    for (const VisibleNode& visible : VisibleNodes()) {
+        if (std::ranges::count(kWaysOn, visible.node->Name()) == 0) continue;
+        const Node* hit = HitTest(visible.shown.Center());
+        if (!hit || !hit->IsInside(*visible.node)) continue;
+        driver.Tap(visible.shown.Center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void FindWayHome(Driver& driver)
+{
+    for (int step = 0; step < kSteps; ++step) {
+        // Twice, since one pop-up of a chain may be gone a moment before the next comes.
+        const bool wasHome = IsHomeAndClear();
+        driver.Wait(kStepTime);
+        if (IsHomeAndClear()) {
+            if (wasHome) return;
+        } else if (!TapWayOn(driver)) {
+            driver.Back();
+        }
+    }
+    driver.Run("tree");
+    Fail(fmt::format("no way home was found in {} steps", kSteps));
+}
+
+} // namespace Drive
