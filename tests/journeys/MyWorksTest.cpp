@@ -2,32 +2,33 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
-#include "drive/Sight.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Views.h"
 #include "framework/util/Utils.h"
 #include "play/controller/GameManager.h"
 #include "player/DataManager.h"
+#include "rewards/bag/BagItemBaseCell.h"
 #include "rewards/bag/BagRules.h"
 #include "rewards/bag/BagScreen.h"
-#include "support/GameTest.h"
+#include "support/RewardTest.h"
 #include "ui/popups/UIManager.h"
 #include "ui/widgets/effects/ShadeColor.h"
+#include "ui/works/MyWorksScreen.h"
+
+#include <filesystem>
 
 using namespace Palwick;
 using Status = BagItem::ItemStatus;
 
 namespace {
 
-class MyWorksTest : public Testing::GameTest {
+class MyWorksTest : public Testing::RewardTest {
 protected:
     static LevelInfoPtr Named(std::string_view name) { return LevelManager::S().GetLevelInfoByUniqueName(name); }
-    static int Coins() { return DataManager::S().CoinNum(); }
     static void SetCoins(int coins)
     {
         DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, coins - Coins(), true);
     }
-    static Node& At(std::string_view path) { return *Drive::FindVisible(path).value().node; }
 
     void Begin(const std::string& name)
     {
@@ -39,14 +40,28 @@ protected:
     {
         Play("open " + name + "\npaint all\nwait 1");
         Restart();
-        Play("home\nwait 1");
-        UIManager::S().ClosePopup(eUIPopupClassName::CommonReward, true);
-        if (Sees("SevenDayCheckInPopup")) UIManager::S().ClosePopup(eUIPopupClassName::SevenDayCheckInPopup, true);
-        Play("wait 1");
+        SettleAtHome();
     }
 
     void OpenWorks() { Play("tap ButtonMyWorks\nwait 1"); }
     void OpenDetails() { Play("tap MyWorksScreen/LevelListItem\nwait 2"); }
+
+    static std::vector<std::string> Works(MyWorksScreen::Page page)
+    {
+        std::vector<std::string> names;
+        for (const LevelInfoPtr& picture : Scene::S().FindComponent<MyWorksScreen>()->WorksOn(page))
+            names.push_back(picture->UniqueName());
+        return names;
+    }
+
+    /// The captions of the details' row of buttons.
+    static std::string RowOfButtons()
+    {
+        std::string row;
+        for (const char* button : {"ButtonRestart", "ButtonDelete", "ButtonSavePicture", "ButtonSaveVideo"})
+            row += TextAt(std::string("SelectLevelPopup/") + button);
+        return row;
+    }
 
     void TapBagCell(int place)
     {
@@ -89,6 +104,64 @@ TEST_F(MyWorksTest, APictureInProgressIsContinuedRestartedAndDeleted)
     Play("tap ButtonDelete\nwait 1\ntap ButtonConfirm\nwait 1");
     EXPECT_FALSE(GameManager::S().IsLevelPlaying(Named("plain")));
     Play("tap ButtonGoPaint\nwait 1\nuntil LibraryScreen/LevelListItem 1");
+}
+
+TEST_F(MyWorksTest, TheLatestWorkComesFirstOnItsPage)
+{
+    using enum MyWorksScreen::Page;
+    using testing::ElementsAre;
+    Play("home");
+    Begin("pool_1");
+    Begin("plain");
+    EXPECT_FALSE(DataManager::GetMyworksHasRedPoint());
+    Begin("pool_2");
+    EXPECT_TRUE(DataManager::GetMyworksHasRedPoint());
+    EXPECT_THAT(Works(Playing), ElementsAre("pool_2", "plain", "pool_1"));
+
+    for (const std::string name : {"pool_1", "pool_2"}) {
+        Play("open " + name);
+        FinishPicture();
+        ContinueHome();
+        SettleAtHome();
+    }
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(Works(Playing), ElementsAre("plain"));
+        EXPECT_THAT(Works(Completed), ElementsAre("pool_2", "pool_1"));
+        Restart();
+        SettleAtHome();
+    }
+
+    OpenWorks();
+    EXPECT_FALSE(DataManager::GetMyworksHasRedPoint());
+    Play("tap ButtonPageCompleted\nwait 0.3");
+    OpenDetails();
+    Play("tap ButtonDelete\nwait 0.4\ntap ButtonConfirm\nwait 0.4");
+    EXPECT_THAT(Works(Completed), testing::SizeIs(1));
+}
+
+TEST_F(MyWorksTest, TheDetailsOfferOnlyWhatThePictureAllows)
+{
+    Quit();
+    m_options.contentFolder = m_folder / "content";
+    std::filesystem::copy(
+        Testing::TestContentFolder(), m_options.contentFolder, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(m_folder / "content/mirror/coloring/PellamorBundle/AssetBundles/Android/pool_1-game");
+    Launch();
+    Play("home");
+    const auto rowFor = [this](const std::string& name) {
+        UIManager::S().ShowPopup(eUIPopupClassName::SelectLevel, {Named(name), true});
+        Play("wait 2\nback");
+        const std::string row = RowOfButtons();
+        Play("tap SelectLevelPopup/ButtonClose\nwait 0.4");
+        return row;
+    };
+    const std::string video = Utils::IsVideoRecordingSupported() ? "Video" : "";
+    EXPECT_EQ(rowFor("plain"), "");
+    for (const char* name : {"plain", "challenge_1", "pool_1"})
+        Named(name)->completed = true;
+    EXPECT_EQ(rowFor("plain"), "RestartDeletePhoto" + video);
+    EXPECT_EQ(rowFor("challenge_1"), "Photo" + video);
+    EXPECT_EQ(rowFor("pool_1"), "RestartDeletePhoto") << "a video needs the level file";
 }
 
 TEST_F(MyWorksTest, AFinishedPictureIsReplayedSavedAndShared)
@@ -152,6 +225,50 @@ TEST_F(MyWorksTest, ABoughtFrameAndAWonBackgroundShowAndSurviveARestart)
     EXPECT_EQ(At("MyWorksScreen/Background/Image").Get<Image>().GetTexture(), chosen);
 }
 
+TEST_F(MyWorksTest, ASlowBackgroundDoesNotReplaceALaterChoice)
+{
+    Play("home");
+    OpenWorks();
+    SelectBagItem(*DataManager::S().GetBagBackground(9));
+    SelectBagItem(*DataManager::S().GetBagBackground(2));
+    Play("wait 2");
+    const Ref<Texture> shown = At("MyWorksScreen/Background/Image").Get<Image>().GetTexture();
+    ASSERT_TRUE(shown);
+    ResMgr::S().LoadBackground(2, {&Driver(), [&shown](Ref<Texture> chosen) { EXPECT_EQ(shown, chosen); }});
+}
+
+TEST_F(MyWorksTest, TheBackKeyDuringARevealKeepsTheFrameAndFreesInput)
+{
+    Play("home");
+    SetCoins(1000);
+    OpenWorks();
+    int owned = 1;
+    for (const float moment : {0.0f, 0.7f, 1.7f, 2.4f, 2.8f}) {
+        const int left = Coins() - DataManager::S().FrameCurPrice();
+        Play("tap ButtonBag\nwait 0.4");
+        TapBagCell(owned++);
+        Driver().Wait(moment);
+        Play("back\nhome\nwait 0.4");
+        EXPECT_EQ(Coins(), left) << moment;
+        EXPECT_EQ(FirstWithStatus(GetAllShowBagFrame(), Status::Locked), owned);
+        EXPECT_TRUE(Sees("ButtonBag/ImgNew"));
+    }
+}
+
+TEST_F(MyWorksTest, ABareCellReportsTheIndexOfItsItem)
+{
+    struct Cell : BagItemBaseCell {
+        void OnClick(int index) override { tapped.push_back(index); }
+        std::vector<int> tapped;
+    };
+    Play("home");
+    auto& cell = Make<Cell>().Named("Bare").Size(100).BuildIn(UIManager::S().GetNode()).Get<Cell>();
+    Play("tap Bare");
+    cell.bagItem = DataManager::S().GetBagBackground(4);
+    Play("tap Bare");
+    EXPECT_THAT(cell.tapped, testing::ElementsAre(4));
+}
+
 TEST_F(MyWorksTest, EveryItemHasItsArtAndTheBagGrowsByRows)
 {
     Play("home");
@@ -165,7 +282,7 @@ TEST_F(MyWorksTest, EveryItemHasItsArtAndTheBagGrowsByRows)
             ResMgr::S().GetGameFrameSmall(frame->IconResName()))
             << frame->index;
         frame->SetStatus(Status::Normal);
-        shown.push_back(ShownBagItems(data.GetAllBagFrameSort()).size());
+        shown.push_back(GetAllShowBagFrame().size());
     }
     EXPECT_EQ(std::vector(shown.begin(), shown.begin() + 7), (std::vector<size_t>{9, 9, 9, 12, 12, 12, 15}));
     EXPECT_EQ(shown.back(), 25);
@@ -213,7 +330,8 @@ TEST_F(MyWorksTest, OnlyAWatchedVideoUnlocksASpecialPicture)
     Play("home\nwait 5");
     const int coins = Coins();
     OfferSpecial();
-    Play("tap ButtonWatchVideo\nuntil AdPlaceholder\nwait 0.5\ntap AdPlaceholder/ButtonClose\nwait 3");
+    Play("tap ButtonWatchVideo");
+    SkipVideo();
     EXPECT_FALSE(IsSpecialUnlocked());
 
     Play("tap ButtonWatchVideo\nuntil GameScreen/ButtonBack");

@@ -62,6 +62,8 @@ void SevenDayCheckInPopup::OnHiding(bool cancelled)
     m_timer.Kill();
     m_opening.Stop();
     EventSystem::S().Send(eGameMessage::RefreshMainUIDailySign);
+    // Closed while a box opens, it has paid coins that no reward pop-up will announce.
+    if (m_isShowingAward) EventSystem::S().Send(ePropertyMessage::ChangeCoin);
 }
 
 void SevenDayCheckInPopup::RefreshUI()

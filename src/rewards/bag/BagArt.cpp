@@ -1,6 +1,7 @@
 #include "rewards/bag/BagArt.h"
 
 #include "content/art/ResMgr.h"
+#include "engine/anim/Tweens.h"
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/effects/ShadeColor.h"
@@ -39,8 +40,11 @@ void BagBackground::LoadSelectedOrFirst()
 
 void BagBackground::Load(int index)
 {
-    const auto show = [this](Ref<Texture> background) {
-        if (background) m_image->SetTexture(background);
+    const auto show = [this, chosen = DataManager::S().GetSelectedBagBackground()](Ref<Texture> background) {
+        if (!background) return;
+        m_image->SetTexture(background);
+        // A slow download may arrive after the player has chosen again, and its arrival unloads that choice.
+        if (chosen != DataManager::S().GetSelectedBagBackground()) Tweens::Delay(*this, 0, [this] { LoadSelected(); });
     };
     ResMgr::S().LoadBackground(index, {this, show});
 }

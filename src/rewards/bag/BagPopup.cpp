@@ -21,10 +21,10 @@ constexpr Color kMainColor = Color::Hex(0x8b5cf9);
 constexpr float kGridHeight = 570;
 constexpr int kBoughtFrame = 1;
 
-Bag::Items ItemsOf(ItemType page)
+std::vector<BagItemShow> ItemsOf(ItemType page)
 {
-    if (page == ItemType::Frame) return DataManager::S().GetAllBagFrameSort();
-    return page == ItemType::Background ? DataManager::S().GetAllBagBackgroundSort() : Bag::Items();
+    if (page == ItemType::Frame) return GetAllShowBagFrame();
+    return page == ItemType::Background ? GetAllShowBagBackground() : std::vector<BagItemShow>();
 }
 
 } // namespace
@@ -42,8 +42,8 @@ View BagPopup::Layout()
             Make<BagTabs>(tabs).Bind(m_tabs),
             Box(BaseBagItem::Grid().As("ScrollRect", m_gridListView).Fill(),
                 Note(Term("NoEffects")).As("TextEmpty", m_textEmpty).Fill(Space::Huge))
-                .Height(kGridHeight))
-            .Bind(m_rtMainFrame))
+                .Height(kGridHeight)))
+        .Bind(m_rtMainFrame)
         .Holding(Make<FrameReveal>().Bind(m_reveal).Fill());
     // clang-format on
 }
@@ -59,7 +59,10 @@ void BagPopup::OnShowing(const Args&)
     ResolveLayout(GetNode());
     RefreshCurrentPageData();
     PageScrollToSelect();
-    m_rtMainFrame->SetScale(UIManager::S().GetRatioScale());
+    // The dialog is smaller on a wide screen, but its scrim must still cover all.
+    const float scale = UIManager::S().GetRatioScale();
+    m_rtMainFrame->SetScale(scale);
+    m_rtMainFrame->FindChild("Scrim")->SetScale(1 / scale);
 }
 
 void BagPopup::OnClickChangePage(ItemType page)
@@ -77,7 +80,7 @@ void BagPopup::RefreshCurrentPageData()
     EventSystem::S().Send(ePropertyMessage::RefreshBagButtonNew);
 
     m_tabs->ShowPage(m_nShowPage);
-    m_items = ShownBagItems(ItemsOf(m_nShowPage));
+    m_items = ItemsOf(m_nShowPage);
     m_gridListView->SetDataCount(static_cast<int>(m_items.size()));
     m_textEmpty->SetActive(m_items.empty());
 }
@@ -116,6 +119,8 @@ void BagPopup::BuyItem(BagItem& frame, const Node& cell)
     if (!data.TrySpendCurrency(ConstData::eCurrencyId::Coin, data.FrameCurPrice())) return;
     TAData::Event::coin_change("", kBoughtFrame);
     frame.SetStatus(ItemStatus::NewAvailable);
+    // The back key may close the bag before the show ends.
+    EventSystem::S().Send(ePropertyMessage::RefreshBagButtonNew);
     m_reveal->Play(frame, cell, m_gridListView->GetNode(), FirstWithStatus(m_items, ItemStatus::Locked),
         {this, &BagPopup::RefreshCurrentPageData});
 }

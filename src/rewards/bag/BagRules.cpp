@@ -7,6 +7,8 @@ namespace Palwick {
 
 using ItemStatus = BagItem::ItemStatus;
 
+namespace {
+
 std::vector<BagItemShow> ShownBagItems(const std::vector<BagItem*>& inDisplayOrder)
 {
     constexpr size_t kColumns = BaseBagItem::kColumns;
@@ -18,6 +20,18 @@ std::vector<BagItemShow> ShownBagItems(const std::vector<BagItem*>& inDisplayOrd
     const size_t rows = (owned + kColumns - 1) / kColumns + kLockedRows;
     items.resize(std::min(items.size(), rows * kColumns));
     return items;
+}
+
+} // namespace
+
+std::vector<BagItemShow> GetAllShowBagFrame()
+{
+    return ShownBagItems(DataManager::S().GetAllBagFrameSort());
+}
+
+std::vector<BagItemShow> GetAllShowBagBackground()
+{
+    return ShownBagItems(DataManager::S().GetAllBagBackgroundSort());
 }
 
 int FirstWithStatus(const std::vector<BagItemShow>& items, ItemStatus status)

@@ -5,7 +5,8 @@
 namespace Palwick {
 
 /// The rows that the owned items need, and two more of locked ones to look forward to.
-std::vector<BagItemShow> ShownBagItems(const std::vector<BagItem*>& inDisplayOrder);
+std::vector<BagItemShow> GetAllShowBagFrame();
+std::vector<BagItemShow> GetAllShowBagBackground();
 
 /// Its place in the list; the list's size when no item has that status.
 int FirstWithStatus(const std::vector<BagItemShow>& items, BagItem::ItemStatus status);

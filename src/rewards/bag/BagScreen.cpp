@@ -93,7 +93,7 @@ void BagScreen::BuyItem(BagItem& frame, const Node& cell)
         DataManager::S().ChangeCurrency(ConstData::eCurrencyId::Coin, -price, true);
         RefreshCurrentPageData();
     };
-    const int place = FirstWithStatus(ShownBagItems(m_listFrameItems), ItemStatus::Locked);
+    const int place = FirstWithStatus(GetAllShowBagFrame(), ItemStatus::Locked);
     m_reveal->Play(frame, cell, m_gridListView->GetNode(), place, {this, pay});
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/bag/FrameReveal.h"
 
 #include "content/art/ResMgr.h"
+#include "engine/anim/Particles.h"
 #include "engine/anim/Tweens.h"
 #include "framework/lists/UGridListView.h"
 #include "rewards/bag/BaseBagItem.h"
@@ -16,7 +17,10 @@ constexpr float kTurnTime = 0.1f;
 constexpr int kTurns = 8;
 constexpr float kAdmireTime = 0.6f;
 constexpr float kDimAlpha = 0.7f;
-constexpr float kLightSize = 560;
+/// The bag may be scaled down, and the whole screen is still to dim.
+constexpr float kDimOverhang = kPageWidth;
+constexpr float kLightSize = 640;
+constexpr float kPrizeScale = 1.8f;
 
 /// Where the first locked cell is, in reading order; the origin when none shows.
 Vec2 FirstLockedCell(const Node& grid)
@@ -34,8 +38,9 @@ View FrameReveal::Layout()
 {
     // clang-format off
     return Box(
-        Shape(Colors::Scrim.WithAlpha(0)).As("ImageAniPanel", m_imageAniPanel).Fill(),
-        Box(Rays(kLightSize)).As("ImageLight", m_goImageLight).Scaled(0).Hidden());
+        Shape(Colors::Scrim.WithAlpha(0)).As("ImageAniPanel", m_imageAniPanel).Fill(-kDimOverhang),
+        Box(Rays(kLightSize)).As("ImageLight", m_goImageLight).Scaled(0).Hidden(),
+        StarBurst().Bind(m_goEffect).Scaled(2 * kPrizeScale));
     // clang-format on
 }
 
@@ -56,14 +61,17 @@ Routine FrameReveal::Steps(BagItem* frame, Vec2 start, Ref<Node> grid, int place
 
     const Tween entrance = Sequence(*this)
                                .Append(Tweens::MoveLocal(copy, {}, kStepTime))
+                               .Join(Tweens::Scale(copy, kPrizeScale, kStepTime))
                                .Join(Tweens::Fade(*m_imageAniPanel, kDimAlpha, kStepTime))
                                .Append(Tweens::RotateY(copy, 90, kTurnTime).Looping(kTurns, Loop::Yoyo))
                                .Append(Tweens::Scale(m_goImageLight, 1, kStepTime));
     co_await entrance.End();
     cell.Refresh({frame, BagItem::ItemStatus::Normal}, ResMgr::S().GetGameFrame(frame->IconResName()), {});
+    m_goEffect->Play();
     co_await Seconds(kAdmireTime);
 
     Tweens::Fade(*m_imageAniPanel, 0, kStepTime);
+    Tweens::Scale(copy, 1, kStepTime);
     const Tween dimming = Tweens::Scale(m_goImageLight, 0, kStepTime);
     co_await dimming.End();
     m_goImageLight->SetActive(false);

@@ -3,6 +3,10 @@
 #include "engine/ui/Widget.h"
 #include "framework/Prelude.h"
 
+namespace Engine {
+class Particles;
+}
+
 namespace Palwick {
 
 class BagItem;
@@ -20,6 +24,7 @@ private:
 
     Ref<Image> m_imageAniPanel;
     Ref<Node> m_goImageLight;
+    Ref<Particles> m_goEffect;
 };
 
 } // namespace Palwick

@@ -11,6 +11,7 @@ namespace {
 constexpr StoredInt kHasAppeared{"QV_FIRST_SHOW_WATCH_VIDEO_BUTTON"};
 constexpr StoredInt kFreeUseIsGone{"QV_FIRST_SHOW_WATCH_VIDEO_REWARD"};
 constexpr float kPopTime = 0.5f;
+constexpr float kCoinDiscSize = 52;
 
 bool IsFree()
 {
@@ -25,8 +26,10 @@ View CoinMultiplier::Layout()
     return Column(0,
         PillButton(Colors::Gold, {
             Icon("play_circle_filled", IconSize::Medium, kWhite).As("VideoIcon", m_goVideoIcon),
-            Motif("coin", IconSize::Medium),
-            ButtonLabel("").Bind(m_textMutiple)})
+            Box(Motif("coin", IconSize::Medium)).Size(kCoinDiscSize).Backed(Colors::Card, Corner::Round),
+            ButtonLabel("").Bind(m_textMutiple),
+            Badge("AD", Colors::Ink.WithAlpha(0.25f)).As("AdIcon", m_goAdIcon)
+                .Pin(Anchor::Left, {Space::Large, 0})})
             .As("ButtonWatchVideo", m_buttonWatchVideo).OnClick(this, &CoinMultiplier::onClickWatchResultVideo),
         Badge("").As("Bubble", m_bubble).Bind(m_textBubble).At(Anchor::TopRight, {-Space::Huge, 0}).Hidden());
     // clang-format on
@@ -34,15 +37,17 @@ View CoinMultiplier::Layout()
 
 bool CoinMultiplier::SetUp()
 {
-    const bool isFirst = !kHasAppeared.IsOn();
-    if (!isFirst && ADMgr::S().AskForAVideo(kHighPlacement))
+    // A free use that a quit left untaken is still there, and must not look like an offer of a video.
+    const bool isFree = !kHasAppeared.IsOn() || IsFree();
+    if (!isFree && ADMgr::S().AskForAVideo(kHighPlacement))
         m_eVideoButtonType = VideoButtonType::High;
-    else if (isFirst || ADMgr::S().AskForAVideo(kNormalPlacement))
+    else if (isFree || ADMgr::S().AskForAVideo(kNormalPlacement))
         m_eVideoButtonType = VideoButtonType::Normal;
     else
         return false;
     kHasAppeared.Set(1);
-    m_goVideoIcon->SetActive(!isFirst);
+    m_goVideoIcon->SetActive(!isFree);
+    m_goAdIcon->SetActive(!isFree);
     m_textMutiple->SetText(fmt::format("x{}", Factor()));
     m_textBubble->SetText(m_textMutiple->GetText());
     return true;
@@ -73,22 +78,25 @@ void CoinMultiplier::onClickWatchResultVideo()
     if (IsFree()) {
         kFreeUseIsGone.Set(1);
         pay();
-        return OnVideoEnded(true);
+        return OnPaid();
     }
     const RewardedVideo video{.adId = m_eVideoButtonType == VideoButtonType::High ? kHighPlacement : kNormalPlacement,
         .pay = pay,
-        .ended = {this, [this](bool isWatched) {
-                      if (isWatched) ADMgr::S().ResumeBbanner();
-                      OnVideoEnded(isWatched);
-                  }}};
+        .ended = {this, &CoinMultiplier::videoDismiss}};
     m_isWatching = video.Show();
 }
 
-void CoinMultiplier::OnVideoEnded(bool isWatched)
+void CoinMultiplier::videoDismiss(bool isWatched)
 {
     m_isWatching = false;
     if (!isWatched) return;
-    SetActive(false);
+    ADMgr::S().ResumeBbanner();
+    OnPaid();
+}
+
+void CoinMultiplier::OnPaid()
+{
+    onWatchFreeCoinVideoCallBack();
     paid(kBaseCoins * Factor());
 }
 

@@ -18,6 +18,8 @@ public:
     bool SetUp();
     void PopUp(float delay);
     void PopUpBubble(float delay);
+    /// Takes the button and its bubble away.
+    void onWatchFreeCoinVideoCallBack() { SetActive(false); }
     /// A free use that was offered and not taken is lost.
     static void ForfeitFreeUse();
 
@@ -28,10 +30,12 @@ private:
     View Layout() override;
     int Factor() const { return m_eVideoButtonType == VideoButtonType::High ? 10 : 7; }
     void onClickWatchResultVideo();
-    void OnVideoEnded(bool isWatched);
+    void videoDismiss(bool isWatched);
+    void OnPaid();
 
     Ref<Node> m_buttonWatchVideo;
     Ref<Node> m_goVideoIcon;
+    Ref<Node> m_goAdIcon;
     Ref<Text> m_textMutiple;
     Ref<Node> m_bubble;
     Ref<Text> m_textBubble;

@@ -58,7 +58,8 @@ View ResultBonusBoxBehaviour::Layout()
     // clang-format off
     return Box(
         Prize(Motif("gift", kBoxSize).Named("Gift"), kBoxSize),
-        Badge(std::to_string(CoinMultiplier::kBaseCoins)).Named("TextBaseCount").At(Anchor::Center, {0, -kBoxSize / 2}),
+        RewardRow("coin", Strong(std::to_string(CoinMultiplier::kBaseCoins)).Named("TextBaseCount"), IconSize::Small)
+            .Padding({Space::Medium, Space::Small}).Backed(Colors::Card, Corner::Round).At(Anchor::Center, {0, -kBoxSize / 2}),
         RewardRow("coin", Display(Gain(CoinMultiplier::kBaseCoins)).Tint(kWhite).As("TextRewardCount", m_textRewardCount))
             .Named("Reward").At(Anchor::Center, {0, kRewardY}))
         .With<Animator>(clips);

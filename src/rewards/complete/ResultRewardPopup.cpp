@@ -20,7 +20,7 @@ View ResultRewardPopup::Layout()
     const Action close{this, [this] { Close(!m_bWatchVideoSuccess, {m_bWatchVideoSuccess}); }};
     // clang-format off
     return Box(
-        Scrim().Tint(Colors::Scrim.WithAlpha(0.85f)),
+        Scrim().Tint(Colors::Scrim.WithAlpha(0.96f)),
         Stage(Box(
             Make<ResultBonusBoxBehaviour>().Bind(m_goRewardBox).At(Anchor::Center, {0, IconSize::Large}),
             Display(Term("BonusBoxTitle")).Tint(kWhite).As("Title", m_goTitle).Width(kDialogWidth).Pin(Anchor::Top),
@@ -43,8 +43,13 @@ void ResultRewardPopup::Initialize()
 
 void ResultRewardPopup::OnShowing(const Args&)
 {
-    m_goRewardBox->SetData(kMultiples, {this, [this] { PopIn(m_offer); }});
+    m_goRewardBox->SetData(kMultiples, {this, &ResultRewardPopup::onAnimtorOver});
     PopIn(m_goTitle, 0.5f);
+}
+
+void ResultRewardPopup::onAnimtorOver()
+{
+    PopIn(m_offer);
 }
 
 void ResultRewardPopup::OnClickWatch()
@@ -55,11 +60,11 @@ void ResultRewardPopup::OnClickWatch()
             ConstData::eCurrencyId::Coin, CoinMultiplier::kBaseCoins * (kMultiples - 1), false);
     };
     const RewardedVideo video{
-        .adId = CoinMultiplier::kHighPlacement, .pay = pay, .ended = {this, &ResultRewardPopup::OnVideoEnded}};
+        .adId = CoinMultiplier::kHighPlacement, .pay = pay, .ended = {this, &ResultRewardPopup::videoDismiss}};
     m_isWatching = video.Show();
 }
 
-void ResultRewardPopup::OnVideoEnded(bool isWatched)
+void ResultRewardPopup::videoDismiss(bool isWatched)
 {
     m_isWatching = false;
     if (!isWatched) return;

@@ -20,8 +20,9 @@ private:
     View Layout() override;
     void OnShowing(const Args& inData) override;
 
+    void onAnimtorOver();
     void OnClickWatch();
-    void OnVideoEnded(bool isWatched);
+    void videoDismiss(bool isWatched);
 
     Ref<Node> m_goTitle;
     Ref<ResultBonusBoxBehaviour> m_goRewardBox;

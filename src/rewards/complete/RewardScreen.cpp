@@ -34,6 +34,9 @@ constexpr int kWinsForBonusBox = 4;
 constexpr float kExpBarWidth = 150;
 constexpr float kTitleHeight = 240;
 constexpr float kButtonsWidth = 420;
+constexpr float kNextGoalY = -228;
+constexpr float kMultiplierY = -330;
+constexpr float kDoneY = -436;
 
 float ShareOfLevel(int level, int experience)
 {
@@ -77,10 +80,10 @@ View RewardScreen::Layout()
         PageColumn(Box(
             TopBar().Height(kTouchSize).DockTop({Space::Margin, Space::Large}).Alpha(0).Bind(m_goTop),
             Center().Width(kDialogWidth).At(Anchor::Center, {0, IconSize::Emblem}).Alpha().Bind(m_goCenter),
-            Strong("").As("TextNextTarget", m_textNextTarget).Width(kDialogWidth).At(Anchor::Center, {0, -205}).Hidden(),
-            Make<CoinMultiplier>().Bind(m_multiplier).Width(kButtonsWidth).At(Anchor::Center, {0, -300}).Hidden(),
+            Strong("").As("TextNextTarget", m_textNextTarget).Width(kDialogWidth).At(Anchor::Center, {0, kNextGoalY}).Hidden(),
+            Make<CoinMultiplier>().Bind(m_multiplier).Width(kButtonsWidth).At(Anchor::Center, {0, kMultiplierY}).Hidden(),
             PrimaryButton(Term("Done")).As("ButtonDone", m_buttonDone).OnClick(this, &RewardScreen::OnClickDone)
-                .Width(kButtonsWidth).At(Anchor::Center, {0, -404}).Hidden())))
+                .Width(kButtonsWidth).At(Anchor::Center, {0, kDoneY}).Hidden())))
         .Alpha(0);
     // clang-format on
 }
@@ -103,15 +106,18 @@ View RewardScreen::TopBar()
 View RewardScreen::Center()
 {
     // clang-format off
-    const auto counter = [this](std::string label) {
-        return Column(Space::Tight,
-            Caption(std::move(label)).Bind(m_counterLabels),
-            Display("0").Tint(Colors::Accent).Bind(m_counters))
-            .Grow();
-    };
     return Column(Space::Medium,
         Motif("excellent_job_default").Size(kDialogWidth, kTitleHeight).As("Perfect", m_goPerfect),
-        Card(Row(0, counter(Term("ResultRegions")), counter(Term("ResultPictures")))).Padding({0, Space::Large}),
+        Card(Row(0,
+            Column(Space::Tight,
+                Caption(Term("ResultRegions")).Bind(m_textRegionCountDesc),
+                Display("0").Tint(Colors::Accent).As("TextRegionCount", m_textRegionCount))
+                .Grow(),
+            Column(Space::Tight,
+                Caption(Term("ResultPictures")).Bind(m_textUsedTimeDesc),
+                Display("0").Tint(Colors::Accent).As("TextUsedTime", m_textUsedTime))
+                .Grow()))
+            .Padding({0, Space::Large}),
         Row(Space::Medium,
             GainTile("star", Title("").As("TextStarGain", m_textStarGain)),
             GainTile("trophy", Title("").As("TextExpGain", m_textExpGain)),
@@ -158,15 +164,21 @@ void RewardScreen::ShowCenter()
         });
     }
 
+    PopIn(m_textRegionCountDesc, kPopTime, kCountersDelay);
+    PopIn(m_textRegionCount, kPopTime, kCountersDelay + kBeat).Then(this, &RewardScreen::AnimateRegionCountText);
+    PopIn(m_textUsedTimeDesc, kPopTime, kCountersDelay + 2 * kBeat);
+    PopIn(m_textUsedTime, kPopTime, kCountersDelay + 3 * kBeat).Then(this, &RewardScreen::AnimateUsedTime);
+}
+
+void RewardScreen::AnimateRegionCountText()
+{
     const LevelInfoPtr& picture = GameManager::S().ActiveLevelInfo();
-    const int totals[] = {
-        picture ? picture->AllRegionCount() : 0, static_cast<int>(LevelManager::S().AllCompleted().size())};
-    for (size_t i = 0; i < m_counters.size(); ++i) {
-        const float delay = kCountersDelay + 2 * kBeat * static_cast<float>(i);
-        PopIn(m_counterLabels[i], kPopTime, delay);
-        PopIn(m_counters[i], kPopTime, delay + kBeat);
-        CountUp(*m_counters[i], 0, totals[i], kCountTime).After(delay + kBeat + kPopTime);
-    }
+    CountUp(*m_textRegionCount, 0, picture ? picture->AllRegionCount() : 0, kCountTime);
+}
+
+void RewardScreen::AnimateUsedTime()
+{
+    CountUp(*m_textUsedTime, 0, static_cast<int>(LevelManager::S().AllCompleted().size()), kCountTime);
 }
 
 void RewardScreen::ShowRewards()
@@ -225,7 +237,7 @@ void RewardScreen::AnimateTopOver(bool isLevelUp)
 void RewardScreen::OnCoinsMultiplied(int total)
 {
     m_bHaveVideo = false;
-    m_multiplier->SetActive(false);
+    m_multiplier->onWatchFreeCoinVideoCallBack();
     CountUp(*m_textCoinGain, CoinMultiplier::kBaseCoins, total, kCountTime, "+{}");
     Tweens::PunchScale(*m_textCoinGain->GetNode().Parent(), 0.15f, kCountTime);
 }
@@ -255,7 +267,7 @@ void RewardScreen::OnBonusBoxClosed(bool, const Args& outData)
 void RewardScreen::FlyCoinsHome()
 {
     m_buttonDone->SetActive(false);
-    m_multiplier->SetActive(false);
+    m_multiplier->onWatchFreeCoinVideoCallBack();
     const int shown = DataManager::S().GetHistoryGameData().coin;
     const int coins = DataManager::S().CoinNum();
     const auto countUp = [this, shown, coins](float) {

@@ -25,6 +25,9 @@ private:
 
     void ShowTop();
     void ShowCenter();
+    void AnimateRegionCountText();
+    /// The second counter, which counts finished pictures.
+    void AnimateUsedTime();
     void ShowRewards();
     void ShowButtons(float delay);
     void ShowLevel(int level);
@@ -46,8 +49,10 @@ private:
     Ref<TrophyLevelItem> m_itemTrophyLevel;
     Ref<Group> m_goCenter;
     Ref<Image> m_goPerfect;
-    std::vector<Ref<Node>> m_counterLabels;
-    std::vector<Ref<Text>> m_counters;
+    Ref<Node> m_textRegionCountDesc;
+    Ref<Text> m_textRegionCount;
+    Ref<Node> m_textUsedTimeDesc;
+    Ref<Text> m_textUsedTime;
     Ref<Text> m_textStarGain;
     Ref<Text> m_textExpGain;
     Ref<Text> m_textCoinGain;

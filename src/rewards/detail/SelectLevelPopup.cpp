@@ -86,7 +86,7 @@ void SelectLevelPopup::OnShowing(const Args& inData)
 
     EventSystem::S().Register(
         eGameMessage::LevelPlayRecordingCompleted, this, &SelectLevelPopup::recvLevelPlayRecordingCompleted);
-    m_background->LoadSelected();
+    OnChangeBackground();
 }
 
 void SelectLevelPopup::OnShowAnimOver()
@@ -123,6 +123,11 @@ void SelectLevelPopup::ShowPicture()
     if (const BagItem* frame = DataManager::S().GetSelectedBagFrame())
         ShowFrame(*m_imageFrame, ResMgr::S().GetGameFrame(frame->AssetsName()), frame->index);
     m_bPictureOk = true;
+}
+
+void SelectLevelPopup::OnChangeBackground()
+{
+    m_background->LoadSelected();
 }
 
 void SelectLevelPopup::ShowButtons()

@@ -32,6 +32,7 @@ private:
 
     void OnLoadFinished(const LevelInfoPtr& picture, bool isSuccess);
     void ShowPicture();
+    void OnChangeBackground();
 
     /// Those that the picture's state allows.
     void ShowButtons();

@@ -64,9 +64,14 @@ View CommonRewardPopup::AwardView(Award& award)
 void CommonRewardPopup::OnShowing(const Args& inData)
 {
     if (inData.Size() < 4) return;
-    m_listRewardType = inData.GetOr<std::vector<Currency>>(0);
-    m_listRewardCount = inData.GetOr<std::vector<int>>(1);
-    m_listRewardType.resize(std::min({m_listRewardType.size(), m_listRewardCount.size(), m_goAward.size()}));
+    const auto types = inData.GetOr<std::vector<Currency>>(0);
+    const auto counts = inData.GetOr<std::vector<int>>(1);
+    for (size_t i = 0; i < std::min({types.size(), counts.size(), m_goAward.size()}); ++i) {
+        // Closing waits for the tokens of every reward, and these would have none.
+        if (types[i] == Currency::None || counts[i] <= 0) continue;
+        m_listRewardType.push_back(types[i]);
+        m_listRewardCount.push_back(counts[i]);
+    }
     m_nADID = inData.GetOr<int>(2);
     m_onDoubled = inData.GetOr<std::function<void()>>(4);
     RefreshRewardInfo(inData.GetOr<Vec2>(3));
@@ -164,11 +169,11 @@ void CommonRewardPopup::OnClickWatchVideo()
     };
     OfferVideo(false);
     m_buttonNormal->SetActive(false);
-    const RewardedVideo video{.adId = m_nADID, .pay = payAgain, .ended = {this, &CommonRewardPopup::OnVideoEnded}};
-    if (!video.Show()) OnVideoEnded(false);
+    const RewardedVideo video{.adId = m_nADID, .pay = payAgain, .ended = {this, &CommonRewardPopup::videoDismiss}};
+    if (!video.Show()) videoDismiss(false);
 }
 
-void CommonRewardPopup::OnVideoEnded(bool isWatched)
+void CommonRewardPopup::videoDismiss(bool isWatched)
 {
     m_bWatchVideo = isWatched;
     OfferVideo(false);

@@ -41,7 +41,7 @@ private:
     void OfferVideo(bool isOffered);
 
     void OnClickWatchVideo();
-    void OnVideoEnded(bool isWatched);
+    void videoDismiss(bool isWatched);
     void OnClickNormal();
     void GetReward(size_t index);
 

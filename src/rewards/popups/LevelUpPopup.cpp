@@ -20,7 +20,7 @@ int LevelUpPopup::RewardKind(int level)
 View LevelUpPopup::Layout()
 {
     // clang-format off
-    return Dialog(Term("LevelUp"), CloseButton().OnClick(Closing(false)),
+    return Dialog(Term("LevelUp"), CloseButton().Named("ButtonClose").OnClick(this, &LevelUpPopup::onClickDone),
         Column(Space::Large,
             Row(Space::Large,
                 Column(Space::Small,
@@ -34,8 +34,8 @@ View LevelUpPopup::Layout()
             Well(Row(0,
                 RewardRow("bulb", Title(Gain(1))).As("RewardHint", m_goRewards),
                 RewardRow("brush", Title(Gain(1))).As("RewardBrush", m_goRewards)))
-                .Justified(Align::Center),
-            PrimaryButton(Term("Done")).Named("ButtonDone").OnClick(Closing(false))))
+                .Padding({0, Space::Medium}).Justified(Align::Center),
+            PrimaryButton(Term("Done")).Named("ButtonDone").OnClick(this, &LevelUpPopup::onClickDone)))
         .Holding(Confetti());
     // clang-format on
 }
@@ -47,7 +47,7 @@ void LevelUpPopup::OnShowing(const Args& inData)
     m_textCurLevels->SetNumber(level);
     m_lastTrophyItem->RefreshTrophy(level - 1);
     m_currentTrophyItem->RefreshTrophy(level);
-    PopIn(m_currentTrophyItem, 0.5f, 0.2f);
+    PopIn(m_currentTrophyItem, 0.5f, 0.1f);
     for (int kind = 0; kind < std::ssize(m_goRewards); ++kind)
         m_goRewards[kind]->SetActive(kind == inData.GetOr<int>(0));
 }

@@ -15,6 +15,7 @@ public:
 private:
     View Layout() override;
     void OnShowing(const Args& inData) override;
+    void onClickDone() { Close(false); }
 
     Ref<Text> m_textLastLevel;
     Ref<Text> m_textCurLevels;

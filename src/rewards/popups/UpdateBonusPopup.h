@@ -10,6 +10,7 @@ private:
     View Layout() override;
     void OnShowing(const Args& inData) override;
     void OnHiding(bool cancelled) override;
+    void OnClickButtonClaim() { Close(true); }
 
     Ref<Text> m_textBonus;
     int m_nBonusNum = 0;

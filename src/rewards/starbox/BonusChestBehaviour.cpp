@@ -2,6 +2,7 @@
 
 #include "content/art/ResMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Particles.h"
 #include "engine/anim/Tweens.h"
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
@@ -11,15 +12,19 @@ namespace {
 
 constexpr const char* kShake = "BonusChestGameShake";
 constexpr const char* kShakeWithBackground = "BonusChestGameShake1";
+constexpr const char* kLidOpened = "LidOpened";
+constexpr const char* kShowRewardOver = "onShowRewardOver";
 
 constexpr float kChestSize = 300;
 constexpr float kGlowSize = 420;
 constexpr float kPrizeSize = 96;
-constexpr Vec2 kSlotPlaces[] = {{-170, 190}, {0, 230}, {170, 190}, {0, 430}};
+constexpr Vec2 kSlotPlaces[] = {{-180, 200}, {0, 255}, {180, 200}, {0, 440}};
+constexpr Vec2 kHoardPlaces[] = {{-62, -4}, {62, -4}, {-22, 8}, {24, 4}};
 constexpr Vec2 kLowPlace{0, -120};
 constexpr float kOpenTime = 1.3f;
 constexpr float kPopTime = 0.35f;
 constexpr float kPopGap = 0.15f;
+constexpr float kGlowOutTime = 1.5f;
 
 bool HasBackground()
 {
@@ -31,7 +36,10 @@ Clip Opening(std::string name, int prizes)
     using Property = Clip::Property;
     Clip clip{.name = std::move(name), .duration = kOpenTime};
     clip.tracks = {
-        {"Box", Property::Rotation, {{0.6f, 0}, {0.7f, 8}, {0.8f, -8}, {0.9f, 10}, {1, -10}, {1.1f, 6}, {1.2f, 0}}},
+        {"Box", Property::Rotation,
+            {{0, 0}, {0.1f, 8}, {0.2f, -8}, {0.3f, 8}, {0.4f, 0}, {0.7f, 0}, {0.8f, -8}, {0.9f, 10}, {1, -10},
+                {1.1f, 6}, {1.2f, 0}}},
+        {"Hoard", Property::Scale, {{kOpenTime, 0}, {1.55f, 1, Ease::OutBack}}},
         {"Box", Property::ScaleY, {{1.1f, 1}, {kOpenTime, 0.85f}, {1.55f, 1, Ease::OutBack}}},
         {"Lid", Property::Y, {{kOpenTime, 0}, {1.55f, 44, Ease::OutBack}}},
         {"Lid", Property::Rotation, {{kOpenTime, 0}, {1.55f, 12, Ease::OutBack}}},
@@ -47,11 +55,23 @@ Clip Opening(std::string name, int prizes)
         rise(Property::X, kSlotPlaces[i].x);
         rise(Property::Y, kSlotPlaces[i].y);
     }
-    clip.cues = {{clip.duration, "onShowRewardOver"}};
+    clip.cues = {{kOpenTime, kLidOpened}, {clip.duration, kShowRewardOver}};
     return clip;
 }
 
+/// The coins that show under the open lid.
+View Hoard()
+{
+    return Box(Times(std::ssize(kHoardPlaces),
+        [](int index) { return Motif("coin", kTouchSize).At(Anchor::Center, kHoardPlaces[index]); }));
+}
+
 } // namespace
+
+View BonusChestBehaviour::Closed(float size)
+{
+    return Motif("chest", size).Holding(Motif("chest_lid", size));
+}
 
 Vec2 BonusChestBehaviour::RestingPlace()
 {
@@ -64,7 +84,11 @@ View BonusChestBehaviour::Layout()
     // clang-format off
     return Box(
         Motif("rays", kGlowSize).Tint(Colors::Gold.WithAlpha(0)).Bind(m_imgBackgroundLight),
-        Box(Motif("chest", kChestSize), Motif("chest_lid", kChestSize).Named("Lid")).As("Box", m_goBox),
+        Box(Hoard().Named("Hoard").Scaled(0),
+            Motif("chest", kChestSize),
+            Motif("chest_lid", kChestSize).Named("Lid"))
+            .As("Box", m_goBox),
+        StarBurst().Bind(m_sparks).Scaled(2),
         Times(kSlots, [this](int index) {
             return Column(0,
                 Motif("coin", kPrizeSize).Bind(m_imageRewardIcon),
@@ -87,7 +111,12 @@ void BonusChestBehaviour::Open()
     m_imgBackground->SetTexture(BackgroundIcon());
 
     auto& animator = GetNode().Get<Animator>();
-    animator.cued.Add(this, [this](const std::string&, int) { onShowRewardOver(); });
+    animator.cued.Add(this, [this](const std::string& cue, int) {
+        if (cue == kLidOpened)
+            m_sparks->Play();
+        else
+            onShowRewardOver();
+    });
     animator.Play(HasBackground() ? kShakeWithBackground : kShake);
 }
 
@@ -111,6 +140,8 @@ void BonusChestBehaviour::HideBox()
 {
     GetNode().Get<Animator>().Stop();
     m_goBox->SetActive(false);
+    Tweens::Kill(*m_imgBackgroundLight);
+    Tweens::Fade(*m_imgBackgroundLight, 0, kGlowOutTime);
 }
 
 } // namespace Palwick

@@ -1,29 +1,40 @@
 #include "rewards/starbox/SnapStarBoxItem.h"
 
-#include "engine/anim/Tweens.h"
+#include "engine/ui/Sorting.h"
 #include "framework/events/EventSystem.h"
-#include "player/DataManager.h"
+#include "rewards/starbox/BonusChestBehaviour.h"
 #include "rewards/starbox/StarBoxDisplayPopup.h"
+#include "rewards/starbox/StarBoxOpening.h"
 #include "ui/kit/Kit.h"
-#include "ui/popups/UIManager.h"
+#include "ui/popups/InputBlock.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace Palwick {
+
+namespace {
+
+constexpr float kShakeTime = 0.5f;
+constexpr int kShakeOrder = 2;
+
+} // namespace
 
 View SnapStarBoxItem::Layout()
 {
     // clang-format off
     return Tappable(
         Column(Space::Tight,
-            Motif("chest", kTouchSize).Holding(Motif("chest_lid", kTouchSize)).Bind(m_goBox),
+            Box(BonusChestBehaviour::Closed(kTouchSize).Bind(m_goBox),
+                Box().Bind(m_tranBoxContainer).Scaled(BonusChestBehaviour::kIconScale))
+                .Size(kTouchSize),
             ProgressBar(BarFill(Colors::Gold)).Bind(m_slider),
-            Caption("").Bind(m_text)))
+            Caption("").As("Text", m_text)))
         .OnClick(this, &SnapStarBoxItem::OpenStarBox);
     // clang-format on
 }
 
 void SnapStarBoxItem::OnStart()
 {
-    EventSystem::S().Register(eGameMessage::RefreshMainUIStarBox, this, &SnapStarBoxItem::RefreshStarBox);
+    EventSystem::S().Register(eGameMessage::RefreshMainUIStarBox, this, &SnapStarBoxItem::OnRefreshStar);
     RefreshStarBox();
 }
 
@@ -34,20 +45,24 @@ void SnapStarBoxItem::RefreshStarBox()
 
 void SnapStarBoxItem::OpenStarBox()
 {
-    if (StarBoxes::starNewCount.Get() < StarBoxes::GetStarBoxOpenStar()) {
-        UIManager::S().ShowPopup(eUIPopupClassName::StarBoxDisplay);
-        return;
-    }
-    DataManager& data = DataManager::S();
-    data.SetHistoryGameData();
-    data.ClearAwardGameData();
-    StarBoxes::OpenStarNewBox();
-    m_block.emplace();
-    Tweens::PunchRotation(m_goBox, 12, 0.5f).Then(this, [this] {
-        m_block.reset();
-        const auto closed = [](bool, const Args&) { EventSystem::S().Send(eGameMessage::RefreshMainUIStarBox); };
-        UIManager::S().ShowPopup(eUIPopupClassName::StarBoxReward, {m_goBox}, {this, closed});
-    });
+    if (ScreenManager::S().IsInMainScreen() && TryOpenStarBox()) StartRoutine(ShakeAndPresent());
+}
+
+Routine SnapStarBoxItem::ShakeAndPresent()
+{
+    const InputBlock block;
+    Node& copy = Make<BonusChestBehaviour>()
+                     .Named("CloneBox")
+                     .At(Anchor::Center, BonusChestBehaviour::RestingPlace())
+                     .Sorted(Layer::UILayer, kShakeOrder)
+                     .BuildIn(m_tranBoxContainer);
+    copy.Get<BonusChestBehaviour>().Open();
+    m_goBox->SetActive(false);
+    co_await Seconds(kShakeTime);
+
+    PresentStarBox(copy);
+    copy.Destroy();
+    m_goBox->SetActive(true);
 }
 
 } // namespace Palwick

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/ui/Widget.h"
-#include "ui/popups/InputBlock.h"
+#include "framework/Prelude.h"
 
 namespace Palwick {
 
-/// A shortcut to the star box that any screen may place: a small chest over its progress.
+/// A shortcut to the star box: a small chest over its progress. It acts only while the home screen is the current one.
 class SnapStarBoxItem : public Widget {
 public:
     void RefreshStarBox();
@@ -15,11 +15,13 @@ public:
 private:
     View Layout() override;
     void OnStart() override;
+    void OnRefreshStar() { RefreshStarBox(); }
+    Routine ShakeAndPresent();
 
     Ref<Slider> m_slider;
     Ref<Text> m_text;
     Ref<Node> m_goBox;
-    std::optional<InputBlock> m_block;
+    Ref<Node> m_tranBoxContainer;
 };
 
 } // namespace Palwick

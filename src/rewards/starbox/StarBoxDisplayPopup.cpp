@@ -2,6 +2,7 @@
 
 #include "framework/events/EventSystem.h"
 #include "player/state/StarBoxes.h"
+#include "rewards/starbox/BonusChestBehaviour.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
@@ -17,9 +18,9 @@ void ShowStarProgress(Slider& slider, Text& text)
 View StarBoxDisplayPopup::Layout()
 {
     // clang-format off
-    return Dialog(Term("StarBoxTitle"), CloseButton().OnClick(Closing(false)),
+    return Dialog(Term("StarBoxTitle"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
         Column(Space::Large,
-            Prize(Motif("chest", IconSize::Hero).Holding(Motif("chest_lid", IconSize::Hero))),
+            Prize(BonusChestBehaviour::Closed(IconSize::Hero)),
             Row(Space::Medium,
                 Motif("star"),
                 ProgressBar(BarFill(Colors::Gold)).Bind(m_slider).Grow(),

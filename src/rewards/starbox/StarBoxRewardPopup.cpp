@@ -15,7 +15,7 @@ using Currency = ConstData::eCurrencyId;
 
 constexpr float kClaimWidth = 380;
 constexpr float kClaimY = -370;
-constexpr float kChestStartScale = 0.25f;
+constexpr float kBagSize = 96;
 constexpr float kSlotTime = 0.3f;
 constexpr float kFlyTime = 0.5f;
 constexpr float kLingerTime = 0.5f;
@@ -26,11 +26,12 @@ View StarBoxRewardPopup::Layout()
 {
     // clang-format off
     return Box(
-        Scrim().Tint(Colors::Scrim.WithAlpha(0.88f)),
+        Scrim().Tint(Colors::Scrim.WithAlpha(0.94f)),
         Make<BonusChestBehaviour>().As("CloneBox", m_bonusChest).Hidden(),
         Make<RewardCounters>().Bind(m_counters).Hidden(),
-        Motif("palette", kTouchSize).As("ImageTopBag", m_imageTopBag)
-            .Pin(Anchor::BottomRight, {Space::Huge, Space::Huge}).Hidden(),
+        PageColumn(Box(
+            Box(Motif("palette")).Size(kBagSize).Backed(Colors::Card, Corner::Round).As("ImageTopBag", m_imageTopBag)
+                .At(Anchor::BottomRight, {-kBagSize, kTouchSize}).Hidden())),
         ClaimButton(Term("Claim")).As("ButtonClaim", m_buttonClaim).OnClick(this, &StarBoxRewardPopup::OnClickClaim)
             .Width(kClaimWidth).At(Anchor::Center, {0, kClaimY}).Hidden());
     // clang-format on
@@ -46,9 +47,9 @@ void StarBoxRewardPopup::OnShowing(const Args& inData)
 
     Node& chest = m_bonusChest->GetNode();
     if (const auto origin = inData.GetOr<Ref<Node>>(0)) chest.SetWorldPosition(origin->WorldPosition());
-    chest.SetScale(kChestStartScale);
+    chest.SetScale(BonusChestBehaviour::kIconScale);
     chest.SetActive(true);
-    m_bonusChest->SetShowOverCallBack({this, [this] { PopIn(m_buttonClaim); }});
+    m_bonusChest->SetShowOverCallBack({this, &StarBoxRewardPopup::OnShowRewardOver});
     m_bonusChest->Open();
     Sequence(*this)
         .Wait(0.2f)
@@ -65,6 +66,11 @@ void StarBoxRewardPopup::OnHiding(bool cancelled)
 {
     Popup::OnHiding(cancelled);
     EventSystem::S().Send(eGameMessage::RefreshMainUITopCoin);
+}
+
+void StarBoxRewardPopup::OnShowRewardOver()
+{
+    PopIn(m_buttonClaim);
 }
 
 void StarBoxRewardPopup::OnClickClaim()
@@ -103,7 +109,8 @@ void StarBoxRewardPopup::FlyTool(Currency tool, int total, Vec2 from)
     Node& image = CurrencyIcon(tool, IconSize::Emblem).BuildIn(*this);
     image.SetWorldPosition(from);
     Tweens::Scale(image, 0.2f, kFlyTime);
-    Tweens::Move(image, m_counters->IconOf(tool).WorldPosition(), kFlyTime).Then(this, [this, tool, total] {
+    Tweens::Move(image, m_counters->IconOf(tool).WorldPosition(), kFlyTime).Then(this, [this, &image, tool, total] {
+        image.SetActive(false);
         m_counters->SetCount(tool, total);
         CountDone(1);
     });
@@ -119,7 +126,10 @@ void StarBoxRewardPopup::FlyBackground(Vec2 from)
         .Wait(kLingerTime)
         .Append(Tweens::Move(image, m_imageTopBag->WorldPosition(), kFlyTime))
         .Join(Tweens::Scale(image, 0, kFlyTime))
-        .Then(this, [this] { CountDone(1); });
+        .Then(this, [this] {
+            Tweens::PunchScale(m_imageTopBag, 0.3f, kLingerTime);
+            CountDone(1);
+        });
 }
 
 void StarBoxRewardPopup::OnCoinsArrived(float seconds)
@@ -136,7 +146,7 @@ void StarBoxRewardPopup::OnCoinsArrived(float seconds)
 void StarBoxRewardPopup::CountDone(int rewards)
 {
     m_rewardsLeft -= rewards;
-    if (m_rewardsLeft == 0) Tweens::Delay(*this, kLingerTime, [this] { Close(false); });
+    if (m_rewardsLeft == 0) Tweens::Delay(*this, kLingerTime, [this] { Over(); });
 }
 
 } // namespace Palwick

@@ -18,12 +18,14 @@ private:
     void OnShowing(const Args& inData) override;
     void OnHiding(bool cancelled) override;
 
+    void OnShowRewardOver();
     void OnClickClaim();
     void Fly(size_t slot);
     void FlyTool(ConstData::eCurrencyId tool, int total, Vec2 from);
     void FlyBackground(Vec2 from);
     void OnCoinsArrived(float seconds);
     void CountDone(int rewards);
+    void Over() { Close(false); }
 
     Ref<Node> m_buttonClaim;
     Ref<RewardCounters> m_counters;

@@ -17,7 +17,8 @@ View TrophyItem::Layout()
         Picture().Bind(m_imageBase_b).Fill(),
         Picture().Bind(m_imageBase_a).Fill(),
         Times(TrophyLook::kClassicLevelsPerColor, [&](int index) {
-            return Row(0, Times(index + 1, star)).Bind(m_goLevels).Pin(Anchor::Bottom).Hidden();
+            return Row(0, Times(index + 1, star)).Bind(m_goLevels)
+                .Padding({Space::Small, Space::Tight}).Backed(Colors::Ink, Corner::Round).Pin(Anchor::Bottom).Hidden();
         }));
     // clang-format on
 }
@@ -42,7 +43,7 @@ void TrophyItem::RefreshTrophy(int level)
     paint(*m_imageBase_b, art.baseB, art.frameColor);
     for (size_t i = 0; i < m_goLevels.size(); ++i) {
         m_goLevels[i]->SetActive(i == (level - 1) % m_goLevels.size());
-        for (Graphic* star : m_goLevels[i]->FindAllInTree<Graphic>())
+        for (Text* star : m_goLevels[i]->FindAllInTree<Text>())
             star->SetColor(earned(art.starColor));
     }
 }

@@ -36,7 +36,8 @@ void TrophyLevelCell::SetCellData(int level)
 
 View TrophyLevelPopup::Layout()
 {
-    return Dialog(Term("LevelTrophies"), CloseButton().OnClick(Closing(false)),
+    return Dialog(Term("LevelTrophies"),
+        CloseButton().Named("ButtonClose").OnClick(this, &TrophyLevelPopup::OnClickClose),
         Scroller(Axis::Vertical, Box()).With<UITableView>(false).As("TableView", m_tableView).Height(kListHeight));
 }
 

@@ -38,6 +38,7 @@ private:
     void OnShowing(const Args& inData) override;
     void OnShowAnimOver() override;
     void ScrollToCurrentLevel();
+    void OnClickClose() { Close(false); }
 
     Ref<UITableView> m_tableView;
 };

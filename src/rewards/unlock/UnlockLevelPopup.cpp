@@ -44,7 +44,7 @@ View UnlockLevelPopup::Layout()
 
 void UnlockLevelPopup::OnCreate()
 {
-    EventSystem::S().Register(ePropertyMessage::ChangeCoin, this, &UnlockLevelPopup::CheckButtonState);
+    EventSystem::S().Register(ePropertyMessage::ChangeCoin, this, &UnlockLevelPopup::OnRecvChangeCoin);
 }
 
 void UnlockLevelPopup::OnShowing(const Args& inData)

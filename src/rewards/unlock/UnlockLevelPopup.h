@@ -15,6 +15,7 @@ private:
 
     void ShowThumbnail(Ref<Texture> thumbnail);
     void CheckButtonState();
+    void OnRecvChangeCoin() { CheckButtonState(); }
 
     void OnClickUnlock();
     void OnClickWatchVideo();

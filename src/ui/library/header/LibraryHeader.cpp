@@ -2,12 +2,12 @@
 
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
+#include "rewards/starbox/StarBoxOpening.h"
 #include "ui/home/HomeTabs.h"
 #include "ui/home/LevelBar.h"
 #include "ui/home/SnapItems.h"
 #include "ui/home/TopCoinItem.h"
 #include "ui/kit/Kit.h"
-#include "ui/popups/UIManager.h"
 
 namespace Palwick {
 
@@ -113,16 +113,7 @@ void LibraryHeader::RefreshStarBox()
 
 void LibraryHeader::OnClickStarBox()
 {
-    if (StarBoxes::starNewCount.Get() < StarBoxes::GetStarBoxOpenStar()) {
-        UIManager::S().ShowPopup(eUIPopupClassName::StarBoxDisplay);
-        return;
-    }
-    DataManager& data = DataManager::S();
-    data.SetHistoryGameData();
-    data.ClearAwardGameData();
-    StarBoxes::OpenStarNewBox();
-    const auto closed = [](bool, const Args&) { EventSystem::S().Send(eGameMessage::RefreshMainUIStarBox); };
-    UIManager::S().ShowPopup(eUIPopupClassName::StarBoxReward, {m_starBox.icon}, {this, closed}, InputBlock());
+    if (TryOpenStarBox()) PresentStarBox(m_starBox.icon);
 }
 
 } // namespace Palwick
