@@ -34,7 +34,7 @@ std::string ListOf(int64_t count)
 
 void LoadAndScroll(const std::string& listText)
 {
-    const LevelList list = LevelList::Read(ParseTable("LevelData", listText).value(), LevelType::Level);
+    const LevelList list = LevelList::Read(listText, LevelType::Level).value();
     CardPickVersionBManager& feed = CardPickVersionBManager::S();
     feed.Init();
     feed.SetupLibrary(list.All(), true);

@@ -119,7 +119,8 @@ TEST_F(CatalogueTest, ARefreshKeepsSurvivorsAndABadTableStopsNothingElse)
         {{"LevelData.json",
              R"([{"ID":90,"pictureUniqueName":"new"}, {"ID":3,"pictureUniqueName":"program","weight":44},
                  {"ID":1,"pictureUniqueName":"plain"}])"},
-            {"ChallengeData.json", R"([{"ID":)"}, {"T4Retain.json", "\xff{"}, {"LevelAdData.json", "7"}});
+            {"ChallengeData.json", R"([{"ID":1003,"pictureUniqueName":"cut_off"}, {"ID":)"}, {"T4Retain.json", "\xff{"},
+            {"LevelAdData.json", "7"}});
     Refresh(100);
     ASSERT_TRUE(RunUntilAnswers(1));
 

@@ -57,10 +57,10 @@ TEST(PictureList, CategoriesAreBinaryDigits)
 
 TEST(PictureList, ABadElementIsSkippedAndKeepsItsPlaceInTheOrder)
 {
-    const LevelList list = LevelList::Read(Parsed(R"([{"ID":1}, 5, {"ID":2,"pictureUniqueName":"../x"},
+    constexpr std::string_view kText = R"([{"ID":1}, [5, 6], {"ID":2,"pictureUniqueName":"../x"},
         {"ID":3,"pictureUniqueName":"a/b"}, {"ID":4,"pictureUniqueName":"a\\b"}, {"ID":5,"pictureUniqueName":"a\u0000"},
-        {"ID":6,"pictureUniqueName":"thé 1.2"}, {"ID":6,"pictureUniqueName":"again"}])"),
-        LevelType::Level);
+        {"ID":6,"pictureUniqueName":"thé 1.2"}, {"ID":6,"pictureUniqueName":"again"}])";
+    const LevelList list = LevelList::Read(kText, LevelType::Level).value();
     ASSERT_EQ(list.All().size(), 1u);
     EXPECT_EQ(list.FindById(6), list.FindByName("thé 1.2"));
     EXPECT_EQ(list.All()[0]->excelOrder, 6);

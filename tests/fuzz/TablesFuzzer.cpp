@@ -10,10 +10,11 @@ using namespace Palwick;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::optional<Json> table = Json::Parse({reinterpret_cast<const char*>(data), size});
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<Json> table = Json::Parse(text);
     if (!table) return 0;
 
-    const LevelList list = LevelList::Read(*table, LevelType::Level);
+    const LevelList list = LevelList::Read(text, LevelType::Level).value_or(LevelList());
     for (const LevelInfoPtr& level : list.All())
         if (level->UniqueName().find('/') != std::string::npos) std::abort();
 

@@ -1,9 +1,14 @@
 #include "content/catalogue/LevelList.h"
 
 #include "content/level/LevelInfo.h"
-#include "engine/core/Json.h"
+#include "content/tables/TableText.h"
 
 namespace Palwick {
+
+const char* ListName(LevelType type)
+{
+    return type == LevelType::Level ? "LevelData" : "ChallengeData";
+}
 
 bool IsUsableUniqueName(std::string_view name)
 {
@@ -11,17 +16,18 @@ bool IsUsableUniqueName(std::string_view name)
     return !name.empty() && name.find("..") == name.npos && std::ranges::none_of(name, isForbidden);
 }
 
-LevelList LevelList::Read(const Json& table, LevelType type)
+std::optional<LevelList> LevelList::Read(std::string_view text, LevelType type)
 {
     LevelList list;
     int position = 0;
-    for (const Json& element : table.Items()) {
+    const auto table = ParseTable(ListName(type), text, [&](const Json& element) {
         const auto level = std::make_shared<LevelInfo>();
         level->configData.SetIsChallengeLevel(type == LevelType::ChallengeNew);
         level->configData.SetConfigData(element);
         level->excelOrder = position++;
         if (IsUsableUniqueName(level->UniqueName())) list.Add(level);
-    }
+    });
+    if (!table || !table->IsArray()) return std::nullopt;
     return list;
 }
 

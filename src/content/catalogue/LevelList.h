@@ -9,14 +9,18 @@ namespace Palwick {
 
 enum class LevelType { Level, ChallengeNew };
 
+/// Its table in the configuration bundle.
+const char* ListName(LevelType type);
+
 /// A unique name ends up in addresses and file paths, so one that could lead out of a folder is refused.
 bool IsUsableUniqueName(std::string_view name);
 
 /// The pictures of one list, in order and by configuration id.
 class LevelList {
 public:
-    /// An element is left out when its name is not usable or an earlier one has its id.
-    static LevelList Read(const Json& table, LevelType type);
+    /// Nothing unless the text is a JSON array. An element is left out when its name is not usable or an earlier one
+    /// has its id.
+    static std::optional<LevelList> Read(std::string_view text, LevelType type);
 
     const std::vector<LevelInfoPtr>& All() const { return m_levels; }
     LevelInfoPtr FindById(int configId) const;

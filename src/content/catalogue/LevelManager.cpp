@@ -23,11 +23,6 @@ constexpr const char* kChallengeEnteredTodayKey = "QV_CHALLENGENEW_TODAY_ENTER";
 constexpr const char* kCheckInOpenKey = "QV_CHECKIN_FIRST_OPEN";
 constexpr int kFirstListRecord = 2007;
 
-const char* ListName(LevelType type)
-{
-    return type == LevelType::Level ? "LevelData" : "ChallengeData";
-}
-
 void ReportFirstListEver()
 {
     if (!Preferences::GetString(kListArrivedKey).empty()) return;
@@ -45,15 +40,15 @@ void LevelManager::OnSingletonInit()
 void LevelManager::LoadLevelConfig(
     const std::string& configName, LevelType levelType, LoadFinished onLoadFinish, Action finished)
 {
-    const char* name = ListName(levelType);
-    ListOf(levelType) = ReadList(ParseTable(name, ShippedTableText(name)).value_or(Json()), levelType);
+    ListOf(levelType) = ReadList(ShippedTableText(ListName(levelType)), levelType).value_or(LevelList());
     onLoadFinish(true, configName, std::move(finished));
 }
 
-LevelList LevelManager::ReadList(const Json& table, LevelType type) const
+std::optional<LevelList> LevelManager::ReadList(std::string_view text, LevelType type) const
 {
-    LevelList list = LevelList::Read(table, type);
-    for (const LevelInfoPtr& level : list.All()) {
+    std::optional<LevelList> list = LevelList::Read(text, type);
+    if (!list) return std::nullopt;
+    for (const LevelInfoPtr& level : list->All()) {
         level->completed = m_completed.Contains(level->ConfigId());
         level->gotReward = m_rewarded.Contains(level->ConfigId());
     }
@@ -116,13 +111,11 @@ void LevelManager::MergeDownloadedList(LevelType type, const std::string& text)
     ReportFirstListEver();
     m_isCardDataPrepared = true;
 
-    const std::optional<Json> table = ParseTable(ListName(type), text);
-    if (!table || !table->IsArray()) return;
-
-    const LevelList newer = ReadList(*table, type);
-    for (const LevelInfoPtr& level : newer.All())
+    const std::optional<LevelList> newer = ReadList(text, type);
+    if (!newer) return;
+    for (const LevelInfoPtr& level : newer->All())
         if (level->configData.IsReset() && !level->completed) m_idsToReset.push_back(level->ConfigId());
-    ListOf(type).Merge(newer);
+    ListOf(type).Merge(*newer);
 }
 
 void LevelManager::PrepareCardFillData()

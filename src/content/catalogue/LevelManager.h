@@ -71,7 +71,7 @@ private:
 
     LevelList& ListOf(LevelType type) { return type == LevelType::Level ? m_library : m_challenges; }
     LevelInfoPtr Find(int configId) const;
-    LevelList ReadList(const Json& table, LevelType type) const;
+    std::optional<LevelList> ReadList(std::string_view text, LevelType type) const;
     void MergeDownloadedList(LevelType type, const std::string& text);
 
     Routine TimeOutAfter(float seconds);

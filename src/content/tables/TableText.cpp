@@ -19,11 +19,11 @@ void LoadDownloadedTableText(const std::string& name, Delegate<void(const std::s
         {&resources, [onText](Ref<TextAsset> asset, const std::string&) { onText(asset ? asset->Bytes() : ""); }});
 }
 
-std::optional<Json> ParseTable(std::string_view name, std::string_view text)
+std::optional<Json> ParseTable(std::string_view name, std::string_view text, const Engine::JsonItemReader& readRow)
 {
     if (text.empty()) return std::nullopt;
     Json::ParseError error;
-    std::optional<Json> table = Json::Parse(text, &error);
+    std::optional<Json> table = Engine::ParseJsonItems(text, readRow, &error);
     if (!table) Log::w("The table {} is ignored: line {}: {}", name, error.line, error.reason);
     return table;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonItems.h"
 #include "framework/Prelude.h"
 
 namespace Palwick {
@@ -11,7 +11,9 @@ std::string ShippedTableText(const std::string& name);
 /// The text of a table in the downloaded one, in a later frame; "" when it cannot be had.
 void LoadDownloadedTableText(const std::string& name, Delegate<void(const std::string&)> onText);
 
-/// Nothing for an empty text, nor for a malformed one, which is logged under the table's name.
-std::optional<Json> ParseTable(std::string_view name, std::string_view text);
+/// Nothing for an empty text, nor for a malformed one, which is logged under the table's name. With `readRow`
+/// the rows go there one at a time, and are not in the result.
+std::optional<Json> ParseTable(
+    std::string_view name, std::string_view text, const Engine::JsonItemReader& readRow = {});
 
 } // namespace Palwick

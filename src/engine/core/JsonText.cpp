@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/JsonItems.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@ constexpr size_t kDeepestNesting = 200;
 /// Builds a value from the parser's events.
 class Builder final : public nlohmann::json::json_sax_t {
 public:
+    explicit Builder(const JsonItemReader& readItem) : m_readItem(readItem) {}
+
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(int64_t value) override { return Add(value); }
@@ -70,6 +73,8 @@ private:
             result = std::move(value);
         else if (Container& parent = m_open.back(); parent.isObject)
             parent.members[parent.awaited].second = std::move(value);
+        else if (m_readItem && m_open.size() == 1)
+            m_readItem(value);
         else
             parent.items.push_back(std::move(value));
         return true;
@@ -89,6 +94,7 @@ private:
         return Add(std::move(value));
     }
 
+    const JsonItemReader& m_readItem;
     std::vector<Container> m_open;
 };
 
@@ -140,7 +146,12 @@ void Write(const Json& value, std::string& text)
 
 std::optional<Json> Json::Parse(std::string_view text, ParseError* error)
 {
-    Builder builder;
+    return ParseJsonItems(text, {}, error);
+}
+
+std::optional<Json> ParseJsonItems(std::string_view text, const JsonItemReader& read, Json::ParseError* error)
+{
+    Builder builder(read);
     if (nlohmann::json::sax_parse(text, &builder)) {
         // The parser takes a zero byte for the end of the text.
         const size_t zero = text.find('\0');
