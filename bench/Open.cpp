@@ -61,12 +61,9 @@ void Decoding(benchmark::State& state)
     const GameSession session;
     const LevelInfoPtr picture = HeaviestPicture();
     const LevelResData& names = picture->configData;
-    const char* folder = picture->IsShipped() ? "/shipped/" : "/mirror/coloring/PellamorBundle/AssetBundles/Android/";
-    const std::string path = App().Options().contentFolder + folder + names.AssetGameBundleName();
     Renderer::S().DrawOffScreen();
     for ([[maybe_unused]] const auto iteration : state) {
-        const std::unique_ptr<Bundle> bundle = Bundle::Open(path);
-        if (!bundle) Drive::Fail("there is no bundle at " + path);
+        const std::unique_ptr<Bundle> bundle = OpenBundleOf(*picture);
         benchmark::DoNotOptimize(bundle->Load<TextAsset>(names.AssetBytesName()));
         TextureStorage::Of(*bundle->Load<Texture>(names.AssetLineName()));
         TextureStorage::Of(*bundle->Load<Texture>(names.AssetOrgName()));

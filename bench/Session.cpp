@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "content/catalogue/LevelManager.h"
+#include "content/level/LevelFileParser.h"
 #include "content/level/LevelInfo.h"
 #include "desktop/Desktop.h"
 #include "engine/core/Time.h"
@@ -28,10 +29,34 @@ GameSession::GameSession()
     driver.Run("home");
 }
 
+std::unique_ptr<Bundle> OpenBundleOf(const LevelInfo& picture)
+{
+    const char* folder = picture.IsShipped() ? "/shipped/" : "/mirror/coloring/PellamorBundle/AssetBundles/Android/";
+    const std::string path = App().Options().contentFolder + folder + picture.configData.AssetGameBundleName();
+    std::unique_ptr<Bundle> bundle = Bundle::Open(path);
+    if (!bundle) Drive::Fail("there is no bundle at " + path);
+    return bundle;
+}
+
 LevelInfoPtr HeaviestPicture()
 {
-    return std::ranges::max(LevelManager::S().AllLevelInfos(), {},
-        [](const LevelInfoPtr& picture) { return picture->configData.AllRegionCount(); });
+    const auto triangleCount = [](const LevelInfoPtr& picture) {
+        const std::unique_ptr<Bundle> bundle = OpenBundleOf(*picture);
+        const LevelFileData file =
+            ParseLevelFileContents(bundle->Load<TextAsset>(picture->configData.AssetBytesName())->Bytes());
+        size_t corners = 0;
+        for (const Region& region : file.regions)
+            corners += region.triangles.size();
+        return corners / 3;
+    };
+    // Reading the whole library takes seconds, so it is done once.
+    static const int id = [&] {
+        std::pair<size_t, int> heaviest;
+        for (const LevelInfoPtr& picture : LevelManager::S().AllLevelInfos())
+            heaviest = std::max(heaviest, {triangleCount(picture), picture->ConfigId()});
+        return heaviest.second;
+    }();
+    return LevelManager::S().GetLevelInfoByConfigID(id);
 }
 
 GameScreen& TheGameScreen()

@@ -2,6 +2,7 @@
 
 #include "content/level/LevelInfoPtr.h"
 #include "drive/Driver.h"
+#include "engine/assets/Bundle.h"
 #include "engine/core/Application.h"
 #include "support/Folders.h"
 
@@ -33,7 +34,9 @@ public:
     Drive::Driver driver;
 };
 
-/// The library's picture with the most regions.
+/// Straight from the content folder.
+std::unique_ptr<Engine::Bundle> OpenBundleOf(const Palwick::LevelInfo& picture);
+/// The library's picture with the most triangles.
 Palwick::LevelInfoPtr HeaviestPicture();
 Palwick::GameScreen& TheGameScreen();
 /// Returns when the colour's regions are marked.

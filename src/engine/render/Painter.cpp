@@ -13,7 +13,8 @@ namespace {
 
 /// A mesh with more vertices stays in a buffer of its own.
 constexpr size_t kMostBatchedVertices = 512;
-/// Texels in a pixel. Up to here plain filtering is smooth enough, sharper, and far quicker.
+/// Texels in a pixel. Up to here plain filtering is smooth enough, sharper, and far quicker. A material may go further
+/// with its "_MinifiedFrom".
 constexpr float kMinifiedFrom = 1.75f;
 constexpr float kFaintest = 0.5f / 255;
 
@@ -33,15 +34,16 @@ float Area(Vec2 a, Vec2 b, Vec2 c)
 }
 
 /// Judged by the first triangle that shows anything of the texture.
-bool IsMinified(const Mesh& mesh, const Affine& toPixels, Vec2 textureSize)
+bool IsMinified(const Mesh& mesh, const Affine& toPixels, Vec2 textureSize, const Material* material)
 {
+    const float limit = std::max(material ? material->GetFloat("_MinifiedFrom") : 0, kMinifiedFrom);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vertex& a = mesh.vertices[mesh.indices[i]];
         const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
         const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
         const float texels = Area(a.uv, b.uv, c.uv) * textureSize.x * textureSize.y;
         const float pixels = Area(a.position, b.position, c.position) * std::abs(toPixels.Determinant());
-        if (texels > 0 && pixels > 0) return texels > pixels * kMinifiedFrom * kMinifiedFrom;
+        if (texels > 0 && pixels > 0) return texels > pixels * limit * limit;
     }
     return false;
 }
@@ -64,7 +66,7 @@ void UseTexture(const Texture& texture, const Material* material, Drawing& drawi
     if (material && state.shader == Shader::DistanceField)
         state.stroke = StrokeOf(*material, texture);
     else
-        state.isMinified = IsMinified(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2());
+        state.isMinified = IsMinified(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2(), material);
 }
 
 std::optional<Drawing> DrawingOf(Graphic& graphic, const Placement& placement)

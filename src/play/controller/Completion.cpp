@@ -86,7 +86,8 @@ void BookCompletion(const LevelInfoPtr& picture)
     TasksMgr::S().OnLevelUp();
 
     const int hints = catalogue.GetUseHintCount(id);
-    RynAdjust::FinishGame(hints<kManyHints, hints> 0);
+    const bool isWin = hints < kManyHints;
+    RynAdjust::FinishGame(isWin, hints > 0);
     TAData::SetStage(static_cast<int>(catalogue.AllCompleted().size()));
 }
 

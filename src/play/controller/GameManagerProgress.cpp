@@ -68,8 +68,12 @@ void GameManager::DeleteLevelSaveData(LevelInfoPtr levelInfo, bool sendMsg)
     record.specPackageColorIndex = -1;
     record.watchedPackageAd = 0;
 
+    if (IsLevelPlaying(levelInfo)) {
+        RemovePlayedLevelSaveDatas(levelInfo);
+        // Ahead of the preferences, or a kill could leave the picture full but no longer finished.
+        SaveManager::S().Save(*this);
+    }
     LevelManager::S().DeleteCompletedLevel(levelInfo->ConfigId());
-    RemovePlayedLevelSaveDatas(levelInfo);
     LoadManager::S().Cancel(levelInfo->UniqueName(), LoadManager::kEveryLoad);
     ResMgr::S().DeleteLevelSaveTexture(levelInfo);
     LevelManager::S().ClearUseHintRecord(levelInfo->ConfigId());

@@ -121,6 +121,7 @@ void PictureArea::ShowArt(const LevelInfo& picture)
 {
     const bool isFlat = picture.configData.IsProgramColor() && !picture.configData.IsGrayColor();
     m_background->SetTexture(PictureLook::ArtOf(picture));
+    m_background->SetMaterial(PictureLook::UnderLinesShader());
     m_background->SetColor(isFlat ? kBlack : kWhite);
 }
 
@@ -142,6 +143,11 @@ void PictureArea::NotifyRegionColored(const Region& region)
 {
     m_colorNumbersText->RemoveNumber(region);
     m_pictureCreator->SetAllDirty(region);
+}
+
+void PictureArea::ShowFilling(const Region& region)
+{
+    m_pictureCreator->ShowFilling(region);
 }
 
 void PictureArea::NotifyLevelCompleted()

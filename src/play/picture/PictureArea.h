@@ -25,6 +25,8 @@ public:
 
     void SetSelectedRegion(int colorIndex);
     void NotifyRegionColored(const Region& region);
+    /// The colour of a region that has just been filled comes in gradually.
+    void ShowFilling(const Region& region);
     /// Draws back from the picture, and takes no more touches.
     void NotifyLevelCompleted();
 

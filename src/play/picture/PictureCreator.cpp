@@ -16,6 +16,7 @@ constexpr const char* kEdgeAlphaThreshold = "_EdgeAlphaThreshold";
 constexpr const char* kShowOutline = "_ShowOutline";
 constexpr float kOutlineZoom = 1.5f;
 constexpr float kLineFadeTime = 0.3f;
+constexpr float kFillingTime = 0.35f;
 
 /// How many regions go into each mesh, in file order. There is always a first mesh.
 std::vector<int> GroupSizes(const std::vector<Region>& regions)
@@ -60,6 +61,7 @@ void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& 
 {
     if (!levelInfo || !levelInfo->FileData()) return;
     StopRecording(true);
+    DropCovers();
 
     using Mode = PictureImage::Mode;
     size_t used = 0;
@@ -68,6 +70,7 @@ void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& 
         image.SetTexture(std::move(texture));
         image.SetMaterial(std::move(material));
         image.Setup(levelInfo, first, count, mode);
+        m_selection = mode == Mode::Selection ? &image : nullptr;
     };
 
     const Ref<Texture> grayArt = levelInfo->configData.IsGrayColor() ? PictureLook::ArtOf(*levelInfo) : nullptr;
@@ -114,6 +117,7 @@ void PictureCreator::SetupLines(const LevelInfo& picture, const Ref<Material>& o
 void PictureCreator::Clear()
 {
     StopRecording(true);
+    DropCovers();
     for (const Ref<PictureImage>& image : m_pictureImages)
         image->Clear();
     if (!m_imageLine) return;
@@ -132,6 +136,25 @@ void PictureCreator::SetAllDirty(const Region& region)
 {
     for (const Ref<PictureImage>& image : m_pictureImages)
         if (image->HasClickRegion(region)) image->Repaint(region.id);
+}
+
+void PictureCreator::ShowFilling(const Region& region)
+{
+    if (!m_selection || !m_selection->HasClickRegion(region)) return;
+    std::erase_if(m_covers, [](const Ref<PictureImage>& cover) { return !cover; });
+    Node& node = Make<PictureImage>().As("filling", m_covers).Fill().BuildIn(*this);
+    m_imageLine->GetNode().SetAsLastSibling();
+
+    PictureImage& cover = *m_covers.back();
+    cover.SetTexture(m_selection->GetTexture());
+    cover.Setup(m_selection->Level(), region.id, 1, PictureImage::Mode::Cover);
+    Tweens::Fade(cover, 0, kFillingTime).Then(&cover, [&node] { node.Destroy(); });
+}
+
+void PictureCreator::DropCovers()
+{
+    for (const Ref<PictureImage>& cover : std::exchange(m_covers, {}))
+        if (cover) cover->GetNode().Destroy();
 }
 
 Routine PictureCreator::PlayRecords(LevelInfoPtr picture, bool isSaveVideo)

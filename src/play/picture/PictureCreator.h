@@ -36,6 +36,8 @@ public:
     void SetSelectedColor(int colorIndex);
     /// The region has been filled.
     void SetAllDirty(const Region& region);
+    /// The pattern that marked it fades away, instead of vanishing at once. Nothing without a pattern.
+    void ShowFilling(const Region& region);
 
     /// The rest of a replay appears at once or, with `stopRoutine`, not at all. `LevelPlayRecordingCompleted` is not
     /// sent.
@@ -63,8 +65,13 @@ private:
     void SetupLines(const LevelInfo& picture, const Ref<Material>& outlineShader);
     Routine PlayRecords(LevelInfoPtr picture, bool isSaveVideo);
     void FadeOutLines();
+    void DropCovers();
 
     std::vector<Ref<PictureImage>> m_pictureImages;
+    /// The one among them that marks the selected colour.
+    Ref<PictureImage> m_selection;
+    /// The patterns that are fading from filled regions.
+    std::vector<Ref<PictureImage>> m_covers;
     Ref<Image> m_imageLine;
     /// The caller's; the shared one that stands in for it is never tuned.
     Ref<Material> m_outlineShader;

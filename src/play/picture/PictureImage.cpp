@@ -1,7 +1,7 @@
 #include "play/picture/PictureImage.h"
 
 #include "content/level/LevelInfo.h"
-#include "engine/render/Texture.h"
+#include "play/picture/PictureLook.h"
 #include "play/picture/RegionShape.h"
 
 namespace Palwick {
@@ -102,8 +102,8 @@ void PictureImage::WriteVertices(const Region& region, Vertex* vertices) const
     const Color32 color = isColored ? PaletteColor(*m_file, region.colorIndex) : Color32();
     const Vec2 corner{region.bounds.minX, region.bounds.minY};
     const Vec2 perPixel{1.0f / std::max(m_file->imageWidth, 1), 1.0f / std::max(m_file->imageHeight, 1)};
-    const Ref<Texture> pattern = m_mode == Mode::Selection ? GetTexture() : nullptr;
-    const Vec2 uvPerPixel = pattern ? Vec2(1.0f / pattern->Width(), 1.0f / pattern->Height()) : perPixel;
+    const bool isTiled = m_mode == Mode::Selection || m_mode == Mode::Cover;
+    const Vec2 uvPerPixel = isTiled ? Vec2(1, 1) / PictureLook::kPatternPeriod : perPixel;
     const Rect rect = GetNode().LocalRect();
     const Vec2 origin = rect.Min();
     const Vec2 unitsPerPixel = rect.Size() * perPixel;
@@ -121,7 +121,7 @@ bool PictureImage::Holds(int regionId) const
 bool PictureImage::IsColored(int regionId) const
 {
     if (m_mode == Mode::Replay) return m_isReplayed[regionId - m_first];
-    return m_levelInfo->SaveData().coloredRegions.Contains(regionId);
+    return m_mode != Mode::Cover && m_levelInfo->SaveData().coloredRegions.Contains(regionId);
 }
 
 } // namespace Palwick

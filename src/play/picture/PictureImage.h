@@ -20,6 +20,8 @@ public:
         Replay,
         /// Only the uncoloured regions of the selected colour, tiled with the texture.
         Selection,
+        /// All of them tiled with the texture, coloured or not.
+        Cover,
     };
 
     /// The regions with the ids from `first` on. The picture must have its level file.
@@ -27,6 +29,8 @@ public:
     void Clear();
 
     void SetSelectedColor(int colorIndex);
+    const LevelInfoPtr& Level() const { return m_levelInfo; }
+
     bool HasClickRegion(const Region& region) const;
     /// Brings one region in line with the picture's progress.
     void Repaint(int regionId);

@@ -9,8 +9,11 @@ namespace {
 
 constexpr int kLowMemoryGigabytes = 2;
 
-/// A texel covers a picture pixel.
-constexpr int kSquareSide = 12;
+/// Art with no bare edges stays smooth without mipmaps this far, and making them is a third of opening a picture.
+constexpr float kMostTexelsUnderLines = 4;
+
+/// In texels, which are finer than the picture's pixels so that the squares stay crisp at full zoom.
+constexpr int kSquareSide = 64;
 constexpr int kPatternSide = 2 * kSquareSide;
 
 Bitmap Chequers(uint32_t light, uint32_t dark)
@@ -31,6 +34,8 @@ PictureLook::PictureLook()
 {
     m_regionBackground.SetRepeating(true);
     m_grayRegionBackground.SetRepeating(true);
+    for (Material* material : {&m_gray, &m_underLines})
+        material->SetFloat("_MinifiedFrom", kMostTexelsUnderLines);
 }
 
 Ref<Texture> PictureLook::ArtOf(const LevelInfo& picture)

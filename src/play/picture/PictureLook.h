@@ -10,12 +10,17 @@ namespace Palwick {
 /// The materials and patterns that every view of a picture shares, for the whole run.
 class PictureLook : public Service<PictureLook> {
 public:
+    /// A pattern repeats after this many of the picture's pixels.
+    static constexpr float kPatternPeriod = 24;
+
     /// The full-colour art or, on a device with little memory, the finished thumbnail.
     static Ref<Texture> ArtOf(const LevelInfo& picture);
 
     static Ref<Material> GrayShader() { return S().m_gray; }
     /// Draws line art and digits sharply.
     static Ref<Material> SharpShader() { return S().m_sharp; }
+    /// Draws art whose edges all lie under lines.
+    static Ref<Material> UnderLinesShader() { return S().m_underLines; }
     /// What marks the selected colour's regions.
     static Ref<Texture> PatternFor(const LevelInfo& picture);
 
@@ -24,6 +29,7 @@ public:
 private:
     Material m_gray{Shader::Gray};
     Material m_sharp{Shader::DistanceField};
+    Material m_underLines{Shader::Plain};
     Texture m_regionBackground;
     Texture m_grayRegionBackground;
 };

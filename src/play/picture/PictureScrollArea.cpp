@@ -12,6 +12,10 @@ namespace {
 constexpr float kSlowestGlide = 0.01f;
 constexpr float kGlideDecay = 0.9f;
 constexpr float kZoomPerNotch = 1.25f;
+/// The zoom covers two thirds of its way to where the wheel has sent it in this many seconds.
+constexpr float kWheelLag = 0.045f;
+/// As a share of the zoom.
+constexpr float kSmallestWheelStep = 0.002f;
 
 } // namespace
 
@@ -26,6 +30,7 @@ void PictureScrollArea::ZoomTo(Vec2 position, float zoom, float duration)
     CancelAllPointers();
     // What is left of a fling would otherwise carry the picture off its mark afterwards.
     m_inertia = {};
+    m_wheelZoom.reset();
     m_animation = Animation{m_content->AnchoredPosition(), position, CurrentZoom(), zoom, duration};
 }
 
@@ -50,6 +55,7 @@ void PictureScrollArea::OnDisable()
     m_state = State::None;
     m_lastPinchDist = 0;
     m_inertia = {};
+    m_wheelZoom.reset();
 }
 
 void PictureScrollArea::OnPointerDown(const PointerEvent& event)
@@ -110,7 +116,16 @@ void PictureScrollArea::OnWheel(Vec2 position, float notches)
 {
     if (!TakesInput()) return;
     m_inertia = {};
-    ZoomAbout(position, CurrentZoom() * std::pow(kZoomPerNotch, notches));
+    const float from = m_wheelZoom ? m_wheelZoom->zoom : CurrentZoom();
+    m_wheelZoom = WheelZoom{position, WithinLimits(from * std::pow(kZoomPerNotch, notches))};
+}
+
+void PictureScrollArea::FollowWheel()
+{
+    const WheelZoom goal = *m_wheelZoom;
+    const float left = std::pow(CurrentZoom() / goal.zoom, std::exp(-Time::Delta() / kWheelLag));
+    if (std::abs(left - 1) < kSmallestWheelStep) m_wheelZoom.reset();
+    ZoomAbout(goal.screenPosition, m_wheelZoom ? goal.zoom * left : goal.zoom);
     if (m_state == State::Move) TakeMoveOffset();
     onZoom();
 }
@@ -119,6 +134,7 @@ void PictureScrollArea::OnUpdate()
 {
     if (m_animation) return Animate();
     if (disableTouch) return;
+    if (m_wheelZoom) FollowWheel();
 
     if (m_state == State::Click && delayTillDrag != 0) {
         m_timeTillDrag -= Time::Delta();
@@ -161,7 +177,7 @@ void PictureScrollArea::Pinch()
 
 void PictureScrollArea::ZoomAbout(Vec2 screenPosition, float zoom)
 {
-    zoom = std::max(std::min(zoom, maxZoom), minZoom);
+    zoom = WithinLimits(zoom);
     const Vec2 fixedPoint = m_content->ToLocal(ScreenToWorld(screenPosition));
     m_content->SetAnchoredPosition(m_content->AnchoredPosition() - fixedPoint * (zoom - CurrentZoom()));
     SetCurrentZoom(zoom);

@@ -56,6 +56,12 @@ private:
         float timer = 0;
     };
 
+    /// Where the wheel is taking the zoom.
+    struct WheelZoom {
+        Vec2 screenPosition;
+        float zoom = 1;
+    };
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -65,12 +71,14 @@ private:
     void OnDisable() override;
 
     bool TakesInput() const { return IsEnabled() && !m_animation && !disableTouch; }
+    float WithinLimits(float zoom) const { return std::max(std::min(zoom, maxZoom), minZoom); }
     Pointer* FindPointer(int id);
     void Release(int id);
     void TakeMoveOffset();
     void Pan();
     void Pinch();
     void ZoomAbout(Vec2 screenPosition, float zoom);
+    void FollowWheel();
     void Animate();
     void Glide();
     void KeepInScrollArea();
@@ -87,6 +95,7 @@ private:
     float m_lastPinchDist = 0;
     float m_timeTillDrag = 0;
     std::optional<Animation> m_animation;
+    std::optional<WheelZoom> m_wheelZoom;
 };
 
 } // namespace Palwick

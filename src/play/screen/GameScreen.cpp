@@ -29,6 +29,9 @@
 namespace Palwick {
 namespace {
 
+/// A setting: at 1 a region's colour comes in gradually.
+constexpr StoredInt kShowColorFilling{"QV_SHOW_COLOR_FILLING", 0, Storage::Direct};
+
 constexpr int kNoColor = -1;
 constexpr int kBannerPlacement = 1;
 /// Beyond this the way back to the whole picture is offered.
@@ -166,6 +169,7 @@ void GameScreen::ShowFill(const RegionFill& fill)
     m_bColoredOnce = true;
     m_colorList->CheckCompleted(m_colorList->SelectedColorIndex(), fill.levelCompleted);
     m_pictureArea->NotifyRegionColored(*fill.region);
+    if (kShowColorFilling.Get() == 1) m_pictureArea->ShowFilling(*fill.region);
     m_progress->OnRegionColored(ActivePicture());
     Preferences::SetInt(GameManager::kJustPlayedLevelKey, ActivePicture()->ConfigId());
     m_offers->OnFill();

@@ -55,9 +55,11 @@ private:
     void LevelCompleted(bool hasReward);
     Routine PlayWinAnimation();
     void FinishForArt();
+    void SetupPlayRecording(const LevelInfoPtr& picture, float scale);
 
     // Leaving.
     Routine StoreThumbnailAndLeave();
+    void GetPlayingUITexture(Delegate<void(LevelInfoPtr, std::unique_ptr<Texture>)> onTextureLoaded);
     void OnThumbnailRendered(LevelInfoPtr picture, std::unique_ptr<Texture> thumbnail);
     void Leave();
 

@@ -86,7 +86,12 @@ void GameScreen::FinishForArt()
     StopToolsAndOffers();
     GameManager::S().AutoFinish();
     m_pictureArea->Clear();
-    m_resultPicture->ShowOver(ActivePicture(), m_pictureArea->GetPictureContainerData(), 1);
+    SetupPlayRecording(ActivePicture(), 1);
+}
+
+void GameScreen::SetupPlayRecording(const LevelInfoPtr& picture, float scale)
+{
+    m_resultPicture->ShowOver(picture, m_pictureArea->GetPictureContainerData(), scale);
     m_resultPicture->StartReplay();
 }
 
@@ -113,12 +118,15 @@ Routine GameScreen::StoreThumbnailAndLeave()
     m_levelLoadingIndicator->SetActive(true);
     m_buttonLoadErrorBack->SetActive(false);
     co_await Seconds(kThumbnailDelay);
-    if (ActivePicture() && ActivePicture()->FileData()) {
-        ScreenshotManager::S().GetUITexture(
-            ActivePicture(), {this, &GameScreen::OnThumbnailRendered}, m_pictureArea->GetGrayShader());
-    } else {
+    if (ActivePicture() && ActivePicture()->FileData())
+        GetPlayingUITexture({this, &GameScreen::OnThumbnailRendered});
+    else
         Leave();
-    }
+}
+
+void GameScreen::GetPlayingUITexture(ScreenshotManager::ThumbnailReady onTextureLoaded)
+{
+    ScreenshotManager::S().GetUITexture(ActivePicture(), std::move(onTextureLoaded), m_pictureArea->GetGrayShader());
 }
 
 void GameScreen::OnThumbnailRendered(LevelInfoPtr picture, std::unique_ptr<Texture> thumbnail)

@@ -19,7 +19,9 @@ namespace {
 constexpr float kTopBarHeight = kTouchSize + 2 * Space::Margin;
 constexpr float kProgressWidth = 340;
 constexpr Vec2 kCorner{Space::Margin, Space::Margin};
-constexpr Insets kPictureInsets{0, kTopBarHeight, 0, ColorList::kHeight};
+/// Zoomed in, the picture runs under the top bar, but is not drawn where the palette would hide it.
+constexpr Insets kAbovePalette{0, 0, 0, ColorList::kHeight};
+constexpr Insets kBelowTopBar{0, kTopBarHeight, 0, 0};
 constexpr Insets kResultInsets{Space::Margin, kTopBarHeight, Space::Margin, LevelCompleteUIB::kBarHeight};
 
 View Backdrop()
@@ -52,7 +54,7 @@ View GameScreen::Layout()
     return Box(
         Backdrop(),
         Gradient(Colors::AccentTint, Colors::GoldTint).Alpha(0).As("WinBG", m_goWinBG),
-        Box(Make<PictureArea>().Bind(m_pictureArea).Fill(kPictureInsets),
+        Box(Box(Make<PictureArea>().Bind(m_pictureArea).Fill(kBelowTopBar)).Clipped().Fill(kAbovePalette),
             GameplayLayout().Alpha().As("GameplayUI", m_gameplayUI).Fill(),
             Make<ResultPicture>().Bind(m_resultPicture).Fill(kResultInsets),
             Make<LevelCompleteUIB>().Bind(m_levelCompleteUIB).Fill())

@@ -10,10 +10,11 @@
 namespace Palwick {
 namespace {
 
-/// A setting. It is stored the other way round: 0 shows the bar.
+/// A setting, stored the other way round: 0 adds the bar to the percentage.
 constexpr StoredInt kShowProgress{"QV_SHOW_PROGRESS", 1, Storage::Direct};
 
 constexpr float kPercentWidth = 56;
+constexpr float kBarWidth = 244;
 constexpr float kPillHeight = 44;
 constexpr float kFirstCrownDelay = 1;
 constexpr float kChallengeFadeTime = 0.35f;
@@ -44,9 +45,9 @@ View ProgressDisplay::Layout()
     // clang-format off
     return Box(
         Row(Space::Small,
-            ProgressBar().As("SliderProgress", m_sliderProgress).Grow(),
-            RightAligned(Caption("")).As("TextProgress", m_textProgress).Width(kPercentWidth))
-        .Padding({Space::Medium, 0}).Backed(Colors::Card, Corner::Round).Bind(m_progress).Fill(),
+            ProgressBar().As("SliderProgress", m_sliderProgress).Width(kBarWidth),
+            Caption("").As("TextProgress", m_textProgress).Width(kPercentWidth))
+        .Padding({Space::Medium, 0}).Backed(Colors::Card, Corner::Round).Bind(m_progress).Height(kPillHeight),
         Make<ChallengeSlider>().Bind(m_challengeSlider).Alpha().Bind(m_challenge).Fill())
     .Height(kPillHeight);
     // clang-format on
@@ -56,7 +57,8 @@ void ProgressDisplay::Reset(const LevelInfoPtr& picture)
 {
     const bool isChallenge = picture && picture->configData.IsChallengeLevel();
     ShowPercent(picture ? PercentColored(*picture) : 0);
-    m_progress->SetActive(kShowProgress.Get() == 0 && !isChallenge);
+    m_progress->SetActive(picture && !isChallenge);
+    m_sliderProgress->GetNode().SetActive(kShowProgress.Get() == 0);
     m_challenge->SetActive(isChallenge);
     m_challengeSlider->ResetUI();
 }

@@ -36,7 +36,7 @@ void AnnounceShowCompleted(int value)
 constexpr Preference kMusic{{BGMCtrl::kEnableKey, 1, Storage::Direct}, 1, ApplyMusic};
 constexpr Preference kHideCompleted{{"QV_SHOWCOMPLETELEVEL", 1, Storage::Direct}, 0, AnnounceShowCompleted};
 constexpr Preference kColorFilling{{"QV_SHOW_COLOR_FILLING", 0, Storage::Direct}, 1};
-constexpr Preference kHideProgress{{"QV_SHOW_PROGRESS", 1, Storage::Direct}, 0};
+constexpr Preference kShowProgress{{"QV_SHOW_PROGRESS", 1, Storage::Direct}, 0};
 
 /// Ties the switch in a row to its preference, and flips both when the row is tapped.
 class PreferenceSwitch : public Component {
@@ -99,7 +99,7 @@ View SettingPopup::Layout()
                 SwitchRow("music_note", "SettingMusic", kMusic).Named("ButtonBGMCtrl"),
                 SwitchRow("format_color_fill", "SettingColorFilling", kColorFilling).Named("ButtonColorFilling"),
                 SwitchRow("visibility_off", "SettingHideCompleted", kHideCompleted).Named("ButtonComplete"),
-                SwitchRow("timelapse", "SettingHideProgress", kHideProgress).Named("ButtonProgress"))),
+                SwitchRow("timelapse", "SettingShowProgress", kShowProgress).Named("ButtonProgress"))),
             Well(Column(0,
                 LinkRow("language", "SettingLanguage", {Strong("").Tint(Colors::Muted).As("TextLanguage", m_textLanguage)})
                     .Named("ButtonLanguage").OnClick(opening(eUIPopupClassName::Language)),

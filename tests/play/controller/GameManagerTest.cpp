@@ -115,6 +115,7 @@ TEST_F(GameManagerTest, ACompletionIsWrittenAtOnceAndPaysOnlyTheFirstTime)
             ElementsAre(Json(1), Json(true), Json(0), Json(R"({"configID":1,"remain_life":300,"hint":1,"brush":0})"))));
 
     Game().DeleteLevelSaveData(picture, true);
+    EXPECT_THAT(SaveFile(), Not(HasSubstr("2;1;0;3"))) << "a wipe is written at once too";
     EXPECT_FALSE(Game().AutoFinish());
     EXPECT_THAT(Colored(picture), ElementsAre(0, 2, 1, 3));
     EXPECT_TRUE(picture->completed);

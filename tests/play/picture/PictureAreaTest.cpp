@@ -100,14 +100,20 @@ TEST_F(PictureAreaTest, APinchZoomsAndTheLastFingerPansOnWithoutAJump)
 TEST_F(PictureAreaTest, TheWheelZoomsAboutThePointerWithinTheLimits)
 {
     const Vec2 pointer = Where(3);
-    TurnWheel(pointer, 3);
-    EXPECT_GT(m_area->GetZoomScale(), 1.5f);
+    const auto turn = [&](float notches) {
+        TurnWheel(pointer, notches);
+        RunFor(0.5f);
+    };
+    TurnWheel(pointer, 1);
+    EXPECT_THAT(m_area->GetZoomScale(), AllOf(Gt(1), Lt(1.2f))) << "it glides there";
+    turn(2);
+    EXPECT_FLOAT_EQ(m_area->GetZoomScale(), 1.25f * 1.25f * 1.25f);
     EXPECT_THAT(Where(3), IsNear(pointer));
 
-    TurnWheel(pointer, 100);
+    turn(100);
     EXPECT_FLOAT_EQ(m_area->GetZoomScale(), 2 + 10);
     EXPECT_THAT(Where(3), IsNear(pointer));
-    TurnWheel(pointer, -100);
+    turn(-100);
     EXPECT_EQ(m_area->GetZoomScale(), 1);
 }
 

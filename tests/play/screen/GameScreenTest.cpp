@@ -53,16 +53,30 @@ TEST_F(GameScreenTest, ATapFillsOnlyARegionOfTheSelectedColour)
     EXPECT_FALSE(Preferences::HasKey(GameManager::kJustPlayedLevelKey));
 }
 
-TEST_F(GameScreenTest, ProgressShowsOnlyWhenTheSettingSaysSo)
+TEST_F(GameScreenTest, ThePercentageAlwaysShowsAndTheBarWhenTheSettingSaysSo)
 {
     Play("home \n open plain \n paint 2");
     EXPECT_FALSE(Sees("SliderProgress"));
+    const int all = PictureNamed("plain").AllRegionCount();
+    EXPECT_EQ(TextAt("TextProgress"), fmt::format("{}%", 200 / all));
+
     Preferences::SetInt("QV_SHOW_PROGRESS", 0);
     Play("tap GameScreen/ButtonBack \n home \n open plain");
-    const int all = PictureNamed("plain").AllRegionCount();
+    EXPECT_TRUE(Sees("SliderProgress"));
     EXPECT_EQ(TextAt("TextProgress"), fmt::format("{}%", 200 / all));
     Play("paint 1");
     EXPECT_EQ(TextAt("TextProgress"), fmt::format("{}%", 300 / all));
+}
+
+TEST_F(GameScreenTest, AColourComesInGraduallyWhenTheSettingSaysSo)
+{
+    Play("home \n open plain \n paint 1");
+    EXPECT_FALSE(Sees("filling"));
+    Preferences::SetInt("QV_SHOW_COLOR_FILLING", 1);
+    Play("paint 1");
+    EXPECT_TRUE(Sees("filling"));
+    Play("wait 0.5");
+    EXPECT_FALSE(Sees("filling"));
 }
 
 TEST_F(GameScreenTest, ALongPressPicksTheColourUnderTheFinger)
