@@ -49,7 +49,7 @@ View MyWorksScreen::Layout()
             Body("").As("TextPageEmptyHint", m_textPageEmptyHint),
             PrimaryButton(Term("GoPaint")).Named("ButtonGoPaint").OnClick(GoToLibrary)))
             .Padding(Space::Huge).Width(kEmptyCardWidth).At(Anchor::Center, {0, -kHeaderHeight / 2}).Bind(m_emptyPage),
-        Box(Header()).Backed(Colors::Card.WithAlpha(0.86f)).Height(kHeaderHeight).DockTop(),
+        Box(Header()).Backed(Colors::Card).Height(kHeaderHeight).DockTop(),
         PageColumn(Box(Make<BackToTopButton>().Bind(m_showButton))));
     // clang-format on
 }
