@@ -2,9 +2,12 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Views.h"
+#include "framework/events/EventSystem.h"
 #include "framework/util/Utils.h"
+#include "platform/services/KelPermissions.h"
 #include "play/controller/GameManager.h"
 #include "player/DataManager.h"
 #include "rewards/bag/BagItemBaseCell.h"
@@ -45,6 +48,14 @@ protected:
 
     void OpenWorks() { Play("tap ButtonMyWorks\nwait 1"); }
     void OpenDetails() { Play("tap MyWorksScreen/LevelListItem\nwait 2"); }
+
+    /// It counts as finished, though no region of it was ever coloured.
+    void OpenDetailsAsFinished(const std::string& name)
+    {
+        Named(name)->completed = true;
+        UIManager::S().ShowPopup(eUIPopupClassName::SelectLevel, {Named(name), true});
+        Play("wait 2");
+    }
 
     static std::vector<std::string> Works(MyWorksScreen::Page page)
     {
@@ -190,6 +201,48 @@ TEST_F(MyWorksTest, AFinishedPictureIsReplayedSavedAndShared)
     Play("tap SelectLevelPopup/ButtonClose\nwait 1\ntap ButtonPagePlaying\nuntil CommonPopup 1");
 }
 
+TEST_F(MyWorksTest, AVideoOfNoStrokesThatCannotBeWrittenEndsAndSaysSo)
+{
+    if (!Utils::IsVideoRecordingSupported()) GTEST_SKIP();
+    Play("home");
+    OpenDetailsAsFinished("challenge_1");
+    Play("wait 2");
+    EXPECT_FALSE(Sees("ButtonSkip") || Sees("ButtonReplay"));
+
+    Files::Write(Files::DataPath("videos"), "in the way");
+    TapTwice("ButtonSaveVideo");
+    Play("back\nuntil SelectLevelPopup/Notification");
+    EXPECT_EQ(TextAt("SelectLevelPopup/Notification"), "The video could not be saved.");
+    EXPECT_EQ(RowOfButtons(), "PhotoVideo");
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+}
+
+TEST_F(MyWorksTest, ALateNoticeDoesNotGreetTheNextPicture)
+{
+    Play("home");
+    OpenDetailsAsFinished("plain");
+    SetAnswer("hasPermission", false);
+    SetAnswer("requestPermissions", {});
+    Play("tap ButtonSavePicture\ntap SelectLevelPopup/ButtonClose\nwait 0.5");
+    SetAnswer("hasPermission", true);
+    KelPermissions::S().eventResult({{KelPermissions::kWriteStorage, KelPermissions::kGranted}});
+    EXPECT_EQ(CallCount("shareViaAlbum"), 1);
+
+    OpenDetailsAsFinished("gray");
+    EXPECT_FALSE(Sees("SelectLevelPopup/Notification"));
+}
+
+TEST_F(MyWorksTest, PicturesThatTheCatalogueResetsLeaveThePage)
+{
+    Play("home");
+    Begin("plain");
+    OpenWorks();
+    Named("plain")->SaveData().coloredRegions.Clear();
+    EventSystem::S().Send(eGameMessage::MyWorksScreenRefreshAllData);
+    Play("until ButtonGoPaint 1");
+    EXPECT_THAT(Works(MyWorksScreen::Page::Playing), testing::IsEmpty());
+}
+
 TEST_F(MyWorksTest, ABoughtFrameAndAWonBackgroundShowAndSurviveARestart)
 {
     Play("home");
@@ -325,6 +378,15 @@ TEST_F(MyWorksTest, ASpecialPictureIsExplainedOnceAndPaidForOnce)
     EXPECT_TRUE(IsSpecialUnlocked());
 }
 
+TEST_F(MyWorksTest, TheBackKeyAfterAskingForTheVideoStillUnlocksThePicture)
+{
+    Play("home\nwait 5");
+    OfferSpecial();
+    Play("tap ButtonWatchVideo\nback\nuntil AdPlaceholder\nwait 5");
+    EXPECT_TRUE(IsSpecialUnlocked());
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+}
+
 TEST_F(MyWorksTest, OnlyAWatchedVideoUnlocksASpecialPicture)
 {
     Play("home\nwait 5");
@@ -334,7 +396,9 @@ TEST_F(MyWorksTest, OnlyAWatchedVideoUnlocksASpecialPicture)
     SkipVideo();
     EXPECT_FALSE(IsSpecialUnlocked());
 
-    Play("tap ButtonWatchVideo\nuntil GameScreen/ButtonBack");
+    TapTwice("ButtonWatchVideo");
+    Play("until GameScreen/ButtonBack");
+    EXPECT_EQ(CallCount("showVideoOnly"), 2);
     EXPECT_TRUE(IsSpecialUnlocked());
     EXPECT_EQ(GameManager::S().ActiveLevelInfo(), Named("special_1"));
     EXPECT_EQ(Coins(), coins);

@@ -28,6 +28,8 @@ View Toast::Layout()
 
 void Toast::Show(std::string text)
 {
+    // On a hidden view nothing would take it away, and it would greet the next opening.
+    if (!IsRunning()) return;
     m_label->SetText(std::move(text));
     Tweens::Kill(*m_group);
     Tweens::Fade(*m_group, 1, kFadeTime);
