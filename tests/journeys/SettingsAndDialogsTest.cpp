@@ -1,3 +1,4 @@
+#include "content/catalogue/LevelManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/Views.h"
+#include "framework/events/EventSystem.h"
 #include "framework/time/Timer.h"
 #include "player/DataManager.h"
 #include "support/GameTest.h"
@@ -154,36 +156,38 @@ TEST(LanguageRows, TheSecondRowIsAnOrdinaryChoiceWithoutACurrentLanguage)
 
 TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
 {
-    Play("home");
+    const auto census = [] {
+        return std::map<std::string, int>{{"components", static_cast<int>(AllInScene<Component>().size())},
+            {"textures", Texture::LiveCount()}, {"timers", Timer::S().PendingCount()},
+            {"tweens", Tweens::ActiveCount()}, {"bus listeners", EventSystem::S().ListenerCount()},
+            {"frame listeners", App().polling.Count() + App().animating.Count() + App().frameEnded.Count()},
+            {"other listeners",
+                App().pauseChanged.Count() + App().lowMemory.Count() + Localization::S().languageChanged.Count()}};
+    };
+    Play("home \n open program \n paint 3 \n tap GameScreen/ButtonBack \n wait 2 \n home");
     DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, 123, false);
     const int coins = Coins();
-    std::vector<Ref<Texture>> textures;
-    std::vector<std::vector<int>> censuses;
+
+    std::vector<std::map<std::string, int>> censuses;
     for (int change = 0; change < 10; ++change) {
         Play("wait 3\npopup 3\ntap ButtonLanguage\nwait 0.5");
         const std::string language = Localization::S().CurrentLanguage();
-        // The first language below the current one, which is English whenever that is not the current one.
+        // The first language below the current one: Spanish and English by turns.
         for (LanguageTableCell* cell : NodeOf(Number::Language).FindAllInTree<LanguageTableCell>())
             if (cell->Index() == 3) Testing::Tap(*cell);
         Play("wait 0.5");
-
-        for (const Graphic* graphic : AllInScene<Graphic>())
-            if (graphic->GetTexture() && std::ranges::count(textures, graphic->GetTexture()) == 0)
-                textures.push_back(graphic->GetTexture());
-        std::erase_if(textures, [](const Ref<Texture>& texture) { return !texture; });
-        censuses.push_back(
-            {static_cast<int>(AllInScene<Component>().size()), static_cast<int>(textures.size()), Tweens::ActiveCount(),
-                App().polling.Count(), App().pauseChanged.Count(), Localization::S().languageChanged.Count()});
+        censuses.push_back(census());
 
         bool hasTimerSurvived = false;
         Timer::S().Post2Scale({this, [&] { hasTimerSurvived = true; }}, 0.5f);
         Play("tap ButtonOK\nwait 1\nhome");
-        ASSERT_FALSE(hasTimerSurvived);
         ASSERT_NE(Localization::S().CurrentLanguage(), language);
+        ASSERT_FALSE(hasTimerSurvived);
+        EXPECT_EQ(TextAt("ButtonMyWorks"), change % 2 == 0 ? "Mis obras" : "My works");
         EXPECT_FALSE(Sees("SettingPopup"));
         EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(LevelManager::S().GetMyWorksPlayingLevelInfo().size(), 1u);
     }
-    // Two apart, the language is the same.
     EXPECT_EQ(censuses[9], censuses[3]);
 }
 

@@ -86,7 +86,7 @@ void ChallengeNewTrophyRoomPopup::RefreshView()
     const DataManager& data = DataManager::S();
     const int tier = data.GetChallengeNewTrophyInfo(m_curYear, m_selectMonth).tier;
     m_textYear->SetNumber(m_curYear);
-    m_textMonthData->SetText(MonthName(m_selectMonth) + " " + std::to_string(m_curYear));
+    m_textMonthData->SetText(Term("MonthOfYear", MonthName(m_selectMonth), m_curYear));
     m_textMonthInfo->SetText(Term(tier < kTrophyTiers ? "TrophyRoom Message" : "Won All Trophies"));
     m_imgTrophy->SetTexture(TrophyArt(tier));
 

@@ -4,11 +4,35 @@
 #include "engine/core/Error.h"
 #include "engine/render/gl/TextureStorage.h"
 
+#include <atomic>
+
 namespace Engine {
 
-Texture::Texture(Bitmap bitmap) : m_size(bitmap.size), m_pending(std::move(bitmap)) {}
+namespace {
 
-Texture::~Texture() = default;
+std::atomic<int> liveTextures = 0;
+
+} // namespace
+
+Texture::Texture(Bitmap bitmap) : Texture(bitmap.size)
+{
+    m_pending = std::move(bitmap);
+}
+
+Texture::Texture(PixelSize size) : m_size(size)
+{
+    ++liveTextures;
+}
+
+Texture::~Texture()
+{
+    --liveTextures;
+}
+
+int Texture::LiveCount()
+{
+    return liveTextures;
+}
 
 Bitmap Texture::Pixels() const
 {

@@ -14,8 +14,11 @@ class Texture : public Asset {
 public:
     explicit Texture(Bitmap bitmap);
     /// Clear at first, at no cost in memory until it is used.
-    explicit Texture(PixelSize size) : m_size(size) {}
+    explicit Texture(PixelSize size);
     ~Texture() override;
+
+    /// How many exist in the process, whoever owns them: a figure that keeps growing shows a leak.
+    static int LiveCount();
 
     PixelSize Size() const { return m_size; }
     int Width() const { return m_size.width; }

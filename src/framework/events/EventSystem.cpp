@@ -27,6 +27,10 @@ private:
     int& m_count;
 };
 
+constexpr auto kIsGone = [](const auto& listener) {
+    return std::visit([](const auto& call) { return !call; }, listener);
+};
+
 } // namespace
 
 bool EventSystem::Send(Key key, const Args& payload)
@@ -41,6 +45,14 @@ bool EventSystem::Send(Key key, const Args& payload)
     return true;
 }
 
+int EventSystem::ListenerCount() const
+{
+    int count = 0;
+    for (const auto& [key, wrap] : m_allListenerMap)
+        count += static_cast<int>(std::ranges::count_if(wrap.listeners, std::not_fn(kIsGone)));
+    return count;
+}
+
 bool EventSystem::Add(int key, Listener listener)
 {
     ListenerWrap& wrap = m_allListenerMap[key];
@@ -48,8 +60,7 @@ bool EventSystem::Add(int key, Listener listener)
         Log::w("Already Register Same Event:{}", MessageName(key));
         return false;
     }
-    const auto isGone = [](const Listener& old) { return std::visit([](const auto& call) { return !call; }, old); };
-    if (wrap.deliveries == 0) std::erase_if(wrap.listeners, isGone);
+    if (wrap.deliveries == 0) std::erase_if(wrap.listeners, kIsGone);
     wrap.listeners.push_back(std::move(listener));
     return true;
 }

@@ -45,6 +45,9 @@ public:
     /// message has never had a listener.
     bool Send(Key key, const Args& payload = {});
 
+    /// Of all messages, those whose owners are still there.
+    int ListenerCount() const;
+
 private:
     using Listener = std::variant<OnEvent, Delegate<void(const Args&)>, Action>;
 

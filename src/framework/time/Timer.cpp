@@ -44,6 +44,12 @@ void Timer::Clear()
         item.callback = {};
 }
 
+int Timer::PendingCount() const
+{
+    const auto isPending = [](const auto& entry) { return bool(entry.second.callback); };
+    return static_cast<int>(std::ranges::count_if(m_timeItemMap, isPending));
+}
+
 void Timer::ResetMgr()
 {
     m_unscaled.heap.Clear();

@@ -58,6 +58,8 @@ public:
     static void Stop(int& handle);
     /// Cancels every timer.
     void Clear();
+    /// The timers that will still fire.
+    int PendingCount() const;
 
     /// Drops what is scheduled without cancelling it.
     void ResetMgr();
