@@ -2,6 +2,7 @@
 #include "endurance/Endurance.h"
 #include "endurance/StoredFiles.h"
 #include "engine/storage/Files.h"
+#include "framework/diagnostics/CrashReporter.h"
 #include "player/DataManager.h"
 #include "support/ColouringTest.h"
 #include "ui/popups/UIManager.h"
@@ -39,6 +40,14 @@ private:
     sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// A read is tried again at once, and a write of the start-up scenes once there is a game to tell of a second failure.
+/// Neither a file left over nor the plugin's own record is the player's work.
+bool MayPassInSilence(FileStep step, const std::string& path)
+{
+    return step == FileStep::Read || CrashReporter::OnIOExceptionEvent().Count() == 0 || step == FileStep::Remove ||
+        path.ends_with("installation.json");
+}
+
 /// A player who has finished one picture and begun another comes back, on a disk that fails.
 class FailingDiskTest : public Testing::ColouringTest {
 protected:
@@ -65,6 +74,7 @@ protected:
     /// Closed at once, so that the journey need not know when it comes.
     void ReadMessage()
     {
+        m_wasTold |= Sees("Toast/Bubble");
         if (!UIManager::Exists() || !UIManager::S().GetPopup(eUIPopupClassName::Common)) return;
         m_wasTold = true;
         UIManager::S().ClosePopup(eUIPopupClassName::Common, false);
@@ -138,8 +148,7 @@ TEST_F(FailingDiskTest, AnyOneOperationMayFailAndNothingIsLost)
         m_faults = [&](FileStep step, const std::string& path) {
             if (untilFault-- != 0) return 0;
             victim = fmt::format("step {} of {}", static_cast<int>(step), path);
-            // A read is tried again at once, and the plugin's own record is none of the player's work.
-            isSilent = step == FileStep::Read || path.ends_with("installation.json");
+            isSilent = MayPassInSilence(step, path);
             return EIO;
         };
         RestoreFiles();

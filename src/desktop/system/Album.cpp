@@ -31,7 +31,7 @@ std::string UserFolder(const char* variable, const std::string& usualName)
         std::string_view line = Trim(text);
         if (!line.starts_with(opening)) continue;
         line.remove_prefix(opening.size());
-        const std::string folder = ReplaceAll(line.substr(0, line.rfind('"')), "$HOME", home);
+        std::string folder = ReplaceAll(line.substr(0, line.rfind('"')), "$HOME", home);
         if (folder.starts_with('/')) return folder;
     }
     return EnvironmentOr(variable, home + "/" + usualName);

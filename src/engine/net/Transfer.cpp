@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <map>
@@ -87,7 +88,7 @@ public:
         Set(CURLOPT_WRITEFUNCTION, options.keepsBody ? &Receive : &Discard);
         Set(CURLOPT_WRITEDATA, &m_body);
         for (const auto& [name, value] : options.headers)
-            AddHeader(name + ": " + value);
+            AddHeader(fmt::format("{}: {}", name, value));
         Set(CURLOPT_HTTPHEADER, m_headers.get());
         if (options.body) {
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body->size()));

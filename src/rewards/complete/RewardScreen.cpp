@@ -51,7 +51,7 @@ std::string NextGoalText()
     const NextGoal goal = NextGoal::Of({.experience = data.ExpNew(),
         .levelStart = data.GetLevelExpNew(data.Level()),
         .nextLevelStart = data.GetNextLevelNeedExpNew(),
-        .starsMissing = StarBoxes::GetStarBoxOpenStar() - StarBoxes::starNewCount.Get(),
+        .starsMissing = StarBoxes::GetStarBoxOpenStar() - std::max(StarBoxes::starNewCount.Get(), 0),
         .isChallenge = picture && picture->configData.IsChallengeLevel()});
     if (goal.kind == NextGoal::Kind::None) return {};
     return Term(

@@ -24,7 +24,7 @@ constexpr float kNumberWidth = 72;
 View TopCoinItem::Layout()
 {
     // clang-format off
-    const View counter = Row(Space::Tight * 2,
+    View counter = Row(Space::Tight * 2,
         Motif("coin", kCoinSize).As("ImageCoin", m_imageCoin),
         Strong("").As("TextCoins", m_textCoins).Width(kNumberWidth))
         .Padding({Space::Small, 0}).Height(kHeight).Backed(Colors::Card, Corner::Round).Shadowed(kSoftShadow);

@@ -95,6 +95,7 @@ std::vector<RegionFacts> MeasureRegions(const RegionMap& map, const Image& image
     const std::vector<Tally> tallies = TallyRegions(map, image, depths);
 
     std::vector<RegionFacts> regions;
+    regions.reserve(tallies.size());
     for (const Tally& tally : tallies) {
         regions.push_back({.area = static_cast<int>(tally.area),
             .meanColour = {tally.Mean(tally.r), tally.Mean(tally.g), tally.Mean(tally.b), 255},

@@ -119,6 +119,7 @@ void JoinShading(RegionMap& map, const std::vector<RegionFacts>& regions)
 void DropSlivers(RegionMap& map, const std::vector<RegionFacts>& regions)
 {
     std::vector<int> numbers;
+    numbers.reserve(regions.size());
     map.count = 0;
     for (const RegionFacts& region : regions)
         numbers.push_back(IsSliver(region) ? kOutside : map.count++);

@@ -46,6 +46,7 @@ std::vector<Shade> ShadesByArea(std::vector<RegionFacts> regions)
 {
     std::ranges::stable_sort(regions, std::greater(), &RegionFacts::area);
     std::vector<Shade> shades;
+    shades.reserve(regions.size());
     for (const RegionFacts& region : regions)
         shades.push_back({region.meanColour, ToLab(region.meanColour)});
     return shades;

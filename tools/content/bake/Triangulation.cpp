@@ -89,6 +89,7 @@ std::vector<Outline> JoinOutlines(const std::vector<Border>& borders, int region
     }
 
     std::vector<Outline> outlines;
+    outlines.reserve(sides.size());
     for (SidesByStart& ofRegion : sides)
         outlines.push_back(JoinSides(std::move(ofRegion)));
     return outlines;

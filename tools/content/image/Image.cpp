@@ -45,6 +45,7 @@ ColourSum ColouredNeighbours(const Image& image, const Grid<uint8_t>& coloured, 
 
 Pixel Mixed(Pixel from, Pixel to, float amount)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a channel is never negative, and this runs for every pixel
     const auto mix = [amount](float a, float b) { return static_cast<uint8_t>(a + (b - a) * amount + 0.5f); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }

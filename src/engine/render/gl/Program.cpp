@@ -121,7 +121,7 @@ void Attribute::Describe(unsigned attribute, int components, size_t stride, size
     const bool isColor = attribute == Color;
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, components, isColor ? GL_UNSIGNED_BYTE : GL_FLOAT, isColor,
-        static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+        static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 
 Program::Program(const DrawState& state)

@@ -53,7 +53,7 @@ public:
             } else {
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                     reinterpret_cast<const void*>(
-                        call.firstIndex * sizeof(uint32_t))); // NOLINT(performance-no-int-to-ptr)
+                        call.firstIndex * sizeof(uint32_t)));
             }
         }
         glDisable(GL_SCISSOR_TEST);

@@ -171,7 +171,8 @@ void Pond(Scene& scene)
     for (const Point at : scene.Scatter(scene.Count(5, 17), 520, 960, 150, 300))
         LilyPad(scene, at, at.y / 11);
     for (int i = 0; i < scene.Count(2, 6); ++i) {
-        const double inset = 40 + 52 * (i / 2);
+        const int pair = i / 2;
+        const double inset = 40 + 52 * pair;
         Bulrush(scene, {i % 2 ? inset : kSide - inset, 690 - inset * 0.5}, 360 - inset);
     }
     scene.Subject({500, 535}, 540);

@@ -10,8 +10,9 @@ void Halo(Scene& scene, Point centre, int rings)
     for (int i = rings; i > 0; --i) {
         const double radius = 100 + 760.0 * i / rings;
         const Colour colour = scene.Sky(1 - (i - 1.0) / rings);
+        const int scallops = static_cast<int>(radius / 19);
         if (frilled)
-            scene.Shape(Scalloped(centre, radius, 22, static_cast<int>(radius / 19)), colour);
+            scene.Shape(Scalloped(centre, radius, 22, scallops), colour);
         else
             scene.Disc(centre, radius, colour);
     }
