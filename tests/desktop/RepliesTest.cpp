@@ -1,3 +1,4 @@
+#include "engine/core/Pauses.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
@@ -170,10 +171,22 @@ TEST_F(RepliesTest, APauseThatIsSomebodyElsesIsLeftAlone)
     RunFor(3);
     EXPECT_FALSE(App().IsPaused());
 
-    App().SetPaused(true);
+    Pauses::S().Enter();
     NimJni::DoNotificationAuthorization();
     RunFor(1);
     EXPECT_TRUE(App().IsPaused());
+}
+
+TEST_F(RepliesTest, AWindowThatIsMinimisedDuringAnAdKeepsTheGamePausedAfterIt)
+{
+    KelAd::ShowVideoOnly("t");
+    RunFor(1);
+    Pauses::S().Enter();
+    RunFor(3);
+    EXPECT_FALSE(IsUp("AdPlaceholder"));
+    EXPECT_TRUE(App().IsPaused());
+    Pauses::S().Leave();
+    EXPECT_FALSE(App().IsPaused());
 }
 
 TEST_F(RepliesTest, ThePluginHasPagesOfItsOwnUnlessAnAddressIsSet)

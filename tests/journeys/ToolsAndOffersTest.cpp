@@ -1,14 +1,11 @@
 #include "content/level/LevelInfo.h"
-#include "engine/ui/Views.h"
-#include "platform/ads/ADMgr.h"
-#include "platform/ads/FixBanner.h"
-#include "platform/ads/dialogs/RynNativeDlg.h"
+#include "engine/anim/Animator.h"
 #include "play/controller/GameManager.h"
 #include "play/offers/AdBreak.h"
 #include "play/tools/Brush.h"
 #include "play/tools/BrushRules.h"
+#include "play/tools/ToolLooks.h"
 #include "player/DataManager.h"
-#include "rewards/tokens/TokenFlight.h"
 #include "support/GameTest.h"
 #include "ui/popups/UIManager.h"
 
@@ -148,61 +145,85 @@ TEST_F(ToolsAndOffers, WithoutAdsNothingIsOfferedAndTheShopSaysSo)
     EXPECT_FALSE(Sees("ADBreakAwardPopup"));
 }
 
-TEST_F(ToolsAndOffers, ThePaletteMakesRoomForTheBannerOnceAfterAWin)
+TEST_F(ToolsAndOffers, AVideoAfterTheSecondUseEarnsABrushForAnotherPicture)
 {
-    SetSetting("ads.banner", true);
-    Play("home");
+    OpenPicture();
+    Progress().useBrushCount = kBrushUsesPerPicture;
+    DataManager::S().TrySpendCurrency(eCurrencyId::Brush, 1);
+    Play("tap ButtonBrush");
+    WatchVideo();
+    EXPECT_TRUE(Sees("AutoColoringFaildTips"));
+    EXPECT_EQ(Held(eCurrencyId::Brush), 1);
+    EXPECT_EQ(Progress().coloredRegions.Count(), 0);
+}
+
+TEST_F(ToolsAndOffers, ABrushThatFinishesThePictureStopsAndHandsOver)
+{
+    Play("home\nopen gray\npaint 1");
+    const int left = GameManager::S().ActiveLevelInfo()->AllRegionCount() - 1;
+    if (left > 7) Play(fmt::format("paint {}", left - 7));
+    Play("tap ButtonBrush");
+    AwaitBrush();
+    Play("until ButtonSkipToResult 5");
+    EXPECT_FALSE(UIManager::S().IsInputBlocked());
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 1);
+}
+
+TEST_F(ToolsAndOffers, TheIdleOfferOutlastsAFillAndComesBackOnlyAfterOneThatFollowsItsEnd)
+{
+    OpenPicture();
+    Play("paint 1\nuntil ButtonAutoShowHint 9\npaint 1\nwait 1");
+    EXPECT_TRUE(Sees("ButtonAutoShowHint"));
+    Play("wait 20");
+    EXPECT_FALSE(Sees("ButtonAutoShowHint"));
+    EXPECT_TRUE(Sees("ButtonAutoShowCoin"));
+
+    SetSetting("ads.video", false);
+    Play("paint 1\nwait 9");
+    EXPECT_FALSE(Sees("ButtonAutoShowCoin"));
+    SetSetting("ads.video", true);
+    Play("until ButtonAutoShowHint 2.5");
+}
+
+TEST_F(ToolsAndOffers, TheHintButtonWagsForAnIdlePlayerUntilTheNextFill)
+{
+    SetSetting("ads.video", false);
+    OpenPicture();
+    const Animator& face = *Scene::S().FindNode("ButtonHint")->FindInTree<Animator>();
+    Play("paint 1\nwait 6");
+    EXPECT_FALSE(face.GetBool(kIsLoop));
+    Play("wait 1.5");
+    EXPECT_TRUE(face.GetBool(kIsLoop));
+    Play("paint 1");
+    EXPECT_FALSE(face.GetBool(kIsLoop));
+}
+
+TEST_F(ToolsAndOffers, AfterThreeMinutesTheThirdFinishedColourBringsOneAdBreak)
+{
+    SetSetting("ads.video", false);
+    SetSetting("ads.interstitial", true);
+    SetRemote("IsOpenADBreakAward", true);
+    OpenPicture();
     DataManager::totalWinCount.Set(5);
-    Play("open program");
-    Node& content = *Scene::S().FindNode("AboveBanner");
-    ASSERT_GT(NimJni::GetAdHeight(), 0);
-    EXPECT_FLOAT_EQ(content.OffsetMin().y, NimJni::GetAdHeight());
+    const auto finishColor = [this, picture = GameManager::S().ActiveLevelInfo()] {
+        for (const int before = picture->CompletedColorCount(); picture->CompletedColorCount() == before;)
+            Play("paint 1");
+    };
+    finishColor();
+    for (int step = 0; step < 185 * 4; ++step)
+        App().Tick(0.26f);
+    finishColor();
+    EXPECT_FALSE(UIManager::S().GetPopup(eUIPopupClassName::ADBreakAwardPopup));
+    finishColor();
 
-    FixBanner& fit = content.Get<FixBanner>();
-    fit.SetEnabled(false);
-    fit.SetEnabled(true);
-    EXPECT_FLOAT_EQ(content.OffsetMin().y, NimJni::GetAdHeight());
-    fit.Reset();
-    EXPECT_NEAR(content.OffsetMin().y, 0, 0.01);
-}
-
-TEST_F(ToolsAndOffers, TokensReportOneArrivalAndOneEnd)
-{
-    Play("home");
-    const std::tuple<eCurrencyId, int, int> cases[] = {
-        {eCurrencyId::Coin, 0, 0}, {eCurrencyId::Coin, 3, 3}, {eCurrencyId::Coin, 500, 10}, {eCurrencyId::Hint, 1, 10}};
-    for (const auto& [currency, amount, tokens] : cases) {
-        int ends = 0;
-        std::vector<float> arrivals;
-        const TokenFlight flight{.amount = amount,
-            .finished = {this, [&] { ++ends; }},
-            .arrived = {this, [&](float seconds) { arrivals.push_back(seconds); }}};
-        flight.Play(currency);
-        RunFor(2);
-        EXPECT_EQ(ends, 1);
-        ASSERT_EQ(arrivals.size(), tokens > 0 ? 1u : 0u);
-        for (const float seconds : arrivals)
-            EXPECT_FLOAT_EQ(seconds, 0.035f * (tokens - 1));
-    }
-}
-
-TEST_F(ToolsAndOffers, ANativeAdHidesUntilTheLastDialogOverItHasGone)
-{
-    Play("home");
-    Make<RynNativeDlg>().BuildRoot().Get<RynNativeDlg>().HoldNativeAd({10, 200, 100, 50});
-    Tick(2);
-    Node& first = Make<RynDialog>().BuildRoot();
-    Node& second = Make<RynDialog>().BuildRoot();
-    Tick(2);
-    EXPECT_EQ(UIDialog::GetPops(), 3);
-    EXPECT_EQ(CallCount("hideNativeAd"), 1);
-
-    first.Destroy();
-    Tick();
-    EXPECT_EQ(CallCount("showNativeAd"), 0);
-    second.Destroy();
-    Tick();
-    EXPECT_EQ(CallCount("showNativeAd"), 1);
+    const int coins = Held(eCurrencyId::Coin);
+    Play("wait 0.5\ntap ADBreakAwardPopup/ButtonClaim");
+    WatchVideo();
+    RunFor(3);
+    EXPECT_EQ(Held(eCurrencyId::Coin), coins + 10);
+    Calendar::S().Set(Calendar::Now().AddSeconds(600));
+    finishColor();
+    EXPECT_FALSE(UIManager::S().GetPopup(eUIPopupClassName::ADBreakAwardPopup));
 }
 
 TEST(ToolRules, ABrushUseGrowsWithThePicture)

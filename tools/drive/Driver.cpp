@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/LogStream.h"
+#include "engine/core/Pauses.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -157,14 +158,12 @@ void Driver::Back()
 
 void Driver::Background(float seconds)
 {
-    // An ad may have paused the game already, and then resumes it by itself.
-    const bool wasPaused = App().IsPaused();
-    App().SetPaused(true);
+    Pauses::S().Enter();
     // Nothing moves meanwhile, so a long absence passes in a few long frames.
     const int frames = std::clamp(FramesIn(seconds), 1, FramesIn(10));
     App().Tick(std::max(seconds - static_cast<float>(frames - 1) * Time::kFrame, 0.0f));
     Tick(frames - 1);
-    if (!wasPaused) App().SetPaused(false);
+    Pauses::S().Leave();
     Tick();
 }
 

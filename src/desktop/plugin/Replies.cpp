@@ -1,7 +1,7 @@
 #include "desktop/plugin/Replies.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/LogStream.h"
+#include "engine/core/Pauses.h"
 #include "engine/core/Time.h"
 #include "engine/native/Native.h"
 
@@ -23,19 +23,12 @@ void Replies::Later(std::function<void()> step)
 
 void Replies::Pause()
 {
-    Later([this] {
-        ++m_pauses;
-        if (App().IsPaused()) return;
-        m_hasPausedGame = true;
-        App().SetPaused(true);
-    });
+    Later([] { Pauses::S().Enter(); });
 }
 
 void Replies::Resume()
 {
-    Later([this] {
-        if (--m_pauses == 0 && std::exchange(m_hasPausedGame, false)) App().SetPaused(false);
-    });
+    Later([] { Pauses::S().Leave(); });
 }
 
 void Replies::PauseAndResume()

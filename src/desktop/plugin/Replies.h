@@ -13,7 +13,8 @@ public:
     void Send(std::string message, std::string payload = {});
     void Later(std::function<void()> step);
 
-    /// Takes the screen from the game and gives it back. A game that was in the background already stays there.
+    /// Takes the screen from the game and gives it back. A game that is in the background for another reason stays
+    /// there.
     void Pause();
     void Resume();
     /// For a call that opens a screen of the system on a phone: the game waits for the pause and the return.
@@ -29,9 +30,6 @@ private:
     };
 
     std::deque<Step> m_steps;
-    /// Pauses that still wait for their resume: a share may overlap an ad.
-    int m_pauses = 0;
-    bool m_hasPausedGame = false;
 };
 
 } // namespace Desktop

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/Pauses.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/GlContext.h"
 
@@ -162,12 +163,10 @@ void Window::HandleWindowChange(const SDL_Event& event)
 void Window::SetMinimised(bool isMinimised)
 {
     if (std::exchange(m_isMinimised, isMinimised) == isMinimised) return;
-    if (isMinimised) {
-        m_isMouseDown = false;
-        Input::S().CancelPointers();
-        m_hasPaused = !App().IsPaused();
-    }
-    if (m_hasPaused) App().SetPaused(isMinimised);
+    if (!isMinimised) return Pauses::S().Leave();
+    m_isMouseDown = false;
+    Input::S().CancelPointers();
+    Pauses::S().Enter();
 }
 
 Vec2 Window::MouseToScreen(int x, int y) const

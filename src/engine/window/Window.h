@@ -45,8 +45,6 @@ private:
     bool m_isStale = false;
     bool m_isMouseDown = false;
     bool m_isMinimised = false;
-    /// An ad pauses the game too, and restoring the window must not end that pause.
-    bool m_hasPaused = false;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "content/level/LevelInfo.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Views.h"
+#include "framework/diagnostics/Log.h"
 #include "framework/time/Timer.h"
 #include "platform/ads/ADMgr.h"
 #include "platform/ads/RewardedVideo.h"
@@ -77,7 +78,7 @@ void GameOffers::Initialize(GameScreen& screen, GameTools& tools)
 {
     m_screen = screen;
     m_tools = tools;
-    tools.hintClicked.Add(this, [this] { StopHintAttention(true); });
+    tools.hintClicked.Add(this, [this] { ShowPlayHintVideTimer(Attention::ToolAskedFor); });
 }
 
 void GameOffers::StartAllVideoTimer(LevelInfo& picture)
@@ -100,23 +101,23 @@ void GameOffers::StopAllVideoTimer()
     m_buttonAutoShowHint->SetActive(false);
     Timer::Stop(m_playTimer);
     Timer::Stop(m_coinTimer);
-    Timer::Stop(m_idleTimer);
-    StopOfferLife();
-    StopHintAttention();
+    TriggerVideoTimer(VideoTimer::ShowAutoHint, false);
+    TriggerVideoTimer(VideoTimer::CloseAutoHint, false);
+    ShowPlayHintVideTimer(Attention::Stop);
     m_adBreak->Stop();
 }
 
 void GameOffers::OnFill()
 {
     m_idleSeconds = 0;
-    if (std::exchange(m_isIdleCounterDue, false)) StartIdleCounter();
+    if (std::exchange(m_isIdleCounterDue, false)) TriggerVideoTimer(VideoTimer::ShowAutoHint, true);
 }
 
 void GameOffers::OnTapFill(LevelInfo& picture)
 {
     m_adBreak->OnTapFill(picture, m_screen->GetColorList());
-    StopHintAttention();
-    StartHintAttention();
+    ShowPlayHintVideTimer(Attention::Stop);
+    ShowPlayHintVideTimer(Attention::Restart);
 }
 
 void GameOffers::CheckCoinButton()
@@ -136,25 +137,38 @@ void GameOffers::ClickButtonCoin()
     if (std::exchange(m_isOfferComing, false)) m_buttonAutoShowHint->SetActive(true);
 }
 
-void GameOffers::StartIdleCounter()
+void GameOffers::TriggerVideoTimer(VideoTimer timer, bool bTrigger)
 {
-    Timer::Stop(m_idleTimer);
-    StopOfferLife();
-    m_idleTimer = EverySecond({this, &GameOffers::OnIdleSecond});
+    const bool isCounter = timer == VideoTimer::ShowAutoHint;
+    if (isCounter || bTrigger) Timer::Stop(m_idleTimer);
+    if (!isCounter || bTrigger) {
+        Timer::Stop(m_offerLifeTimer);
+        m_buttonAutoShowHint->StopCountdown();
+    }
+    if (!bTrigger) return;
+
+    if (isCounter) {
+        m_idleTimer = EverySecond({this, &GameOffers::OnIdleSecond});
+    } else {
+        m_buttonAutoShowHint->StartCountdown();
+        m_offerLifeTimer = Timer::S().Post2Scale({this, &GameOffers::CloseIdleOffer}, kOfferLife);
+    }
 }
 
 void GameOffers::OnIdleSecond()
 {
     if (m_buttonAutoShowHint->IsActive() || ++m_idleSeconds < kIdleSeconds) return;
-    m_offersBrush =
-        HasVideo(kBrushPlacement) && ABTestManager::HasBrush() && Random::S().Range(0.f, 1.f) <= kBrushChance;
-    if (m_offersBrush || HasVideo(kHintPlacement)) ShowIdleOffer();
+    const bool hasBrushVideo = HasVideo(kBrushPlacement);
+    const bool hasHintVideo = HasVideo(kHintPlacement);
+    Log::i("bHaveHigh:{}", hasBrushVideo);
+    Log::i("bHaveNormal:{}", hasHintVideo);
+    m_offersBrush = hasBrushVideo && ABTestManager::HasBrush() && Random::S().Range(0.f, 1.f) <= kBrushChance;
+    if (m_offersBrush || hasHintVideo) ShowIdleOffer();
 }
 
 void GameOffers::ShowIdleOffer()
 {
-    Timer::Stop(m_idleTimer);
-    StopHintAttention();
+    ShowPlayHintVideTimer(Attention::Stop);
     m_tools->StopToolButtonSequence();
 
     m_isOfferComing = true;
@@ -164,26 +178,19 @@ void GameOffers::ShowIdleOffer()
     };
     m_buttonAutoShowCoin->HideAni({this, slideIn});
     m_buttonAutoShowHint->SetOffersBrush(m_offersBrush);
-    m_buttonAutoShowHint->StartCountdown();
-    m_offerLifeTimer = Timer::S().Post2Scale({this, &GameOffers::CloseIdleOffer}, kOfferLife);
+    TriggerVideoTimer(VideoTimer::CloseAutoHint, true);
 }
 
 void GameOffers::CloseIdleOffer()
 {
     m_buttonAutoShowHint->HideAni();
-    StartHintAttention();
+    ShowPlayHintVideTimer(Attention::Restart);
     m_isIdleCounterDue = true;
-}
-
-void GameOffers::StopOfferLife()
-{
-    Timer::Stop(m_offerLifeTimer);
-    m_buttonAutoShowHint->StopCountdown();
 }
 
 void GameOffers::OnClickAutoHintVideo()
 {
-    StopHintAttention(true);
+    ShowPlayHintVideTimer(Attention::ToolAskedFor);
     m_buttonAutoShowHint->Vanish();
     m_isIdleCounterDue = true;
     const RewardedVideo video = m_offersBrush
@@ -192,18 +199,15 @@ void GameOffers::OnClickAutoHintVideo()
     if (video.Show()) m_screen->GetPictureArea().CancelClickPointers();
 }
 
-void GameOffers::StartHintAttention()
+void GameOffers::ShowPlayHintVideTimer(Attention attention)
 {
     Timer::Stop(m_attentionTimer);
-    if (DataManager::S().GetCurrencyCount(eCurrencyId::Hint) <= 0 && !HasVideo(kHintPlacement)) return;
-    m_attentionTimer =
-        Timer::S().Post2Scale({this, &GameOffers::OnHintAttentionDue}, kAutoVideoHintTime, Timer::kForever);
-}
-
-void GameOffers::StopHintAttention(bool isToolAskedFor)
-{
-    Timer::Stop(m_attentionTimer);
-    if (isToolAskedFor || !m_buttonAutoShowHint->IsActive()) m_tools->SetHintLooping(false);
+    if (attention != Attention::Restart) {
+        if (attention == Attention::ToolAskedFor || !m_buttonAutoShowHint->IsActive()) m_tools->SetHintLooping(false);
+    } else if (DataManager::S().GetCurrencyCount(eCurrencyId::Hint) > 0 || HasVideo(kHintPlacement)) {
+        m_attentionTimer =
+            Timer::S().Post2Scale({this, &GameOffers::OnHintAttentionDue}, kAutoVideoHintTime, Timer::kForever);
+    }
 }
 
 void GameOffers::OnHintAttentionDue()

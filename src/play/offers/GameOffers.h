@@ -16,6 +16,8 @@ class LevelInfo;
 /// the hint button's call for attention, and the ad break. The colouring screen owns it.
 class GameOffers : public Widget {
 public:
+    enum class Attention { Restart, Stop, ToolAskedFor };
+
     void Initialize(GameScreen& screen, GameTools& tools);
 
     void StartAllVideoTimer(LevelInfo& picture);
@@ -26,23 +28,25 @@ public:
     /// Next, when that fill was the player's own and left the picture unfinished.
     void OnTapFill(LevelInfo& picture);
 
-    /// While the idle offer is up the button goes on wagging, unless a tool has been asked for.
-    void StopHintAttention(bool isToolAskedFor = false);
+    /// Stops the hint button's call for attention, or starts the wait for it again. While the idle offer is up a
+    /// button that wags goes on, unless a tool has been asked for.
+    void ShowPlayHintVideTimer(Attention attention);
 
 private:
+    /// The count of idle seconds, and the life of the offer that it leads to. At most one of them runs.
+    enum class VideoTimer { ShowAutoHint, CloseAutoHint };
+
     View Layout() override;
 
     void CheckCoinButton();
     void ClickButtonCoin();
 
-    void StartIdleCounter();
+    void TriggerVideoTimer(VideoTimer timer, bool bTrigger);
     void OnIdleSecond();
     void ShowIdleOffer();
     void CloseIdleOffer();
-    void StopOfferLife();
     void OnClickAutoHintVideo();
 
-    void StartHintAttention();
     void OnHintAttentionDue();
 
     Ref<GameScreen> m_screen;

@@ -6,8 +6,8 @@
 namespace Palwick {
 
 /// Side buttons are drawn this large, and shown at about half of it.
-inline constexpr float kOfferSize = 192;
-inline constexpr float kOfferMotifSize = 112;
+inline constexpr float kOfferSize = 160;
+inline constexpr float kOfferMotifSize = 96;
 inline constexpr float kOfferScale = 0.5f;
 inline constexpr float kOfferSlideTime = 0.6f;
 inline constexpr float kOfferSlideDistance = 150;

@@ -99,7 +99,7 @@ void GameScreen::OnClickForceBack()
 {
     const LevelInfoPtr picture = ActivePicture();
     m_tools->StopBrush();
-    m_offers->StopHintAttention();
+    m_offers->ShowPlayHintVideTimer(GameOffers::Attention::Stop);
     UIManager::S().ClosePopup(eUIPopupClassName::DoubleHint, true);
     if (!picture) return Leave();
 

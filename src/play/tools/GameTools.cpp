@@ -77,8 +77,8 @@ void GameTools::ShowButtons()
 {
     m_buttonHint->SetActive(true);
     m_buttonBrush->SetActive(ABTestManager::HasBrush());
-    m_buttonHint->ShowCount();
-    m_buttonBrush->ShowCount();
+    m_buttonHint->recvChangeHint({eCurrencyId::Hint});
+    m_buttonBrush->recvChangeHint({eCurrencyId::Brush});
     m_selectColorTips->Clear();
     m_autoColoringFaildTips->Clear();
 }
@@ -98,6 +98,12 @@ void GameTools::ShowSelectColorTips()
 {
     m_autoColoringFaildTips->Clear();
     m_selectColorTips->Show();
+}
+
+void GameTools::ShowAutoColoringFaildTips()
+{
+    m_selectColorTips->Clear();
+    m_autoColoringFaildTips->Show();
 }
 
 void GameTools::SetHintLooping(bool isLooping)
@@ -157,13 +163,10 @@ void GameTools::OfferBrushUse(const LevelInfo& picture)
 
 void GameTools::RefuseBrush()
 {
-    const auto showTip = [this](bool /*isWatched*/) {
-        m_selectColorTips->Clear();
-        m_autoColoringFaildTips->Show();
-    };
+    const auto ended = [this](bool /*isWatched*/) { ShowAutoColoringFaildTips(); };
     // A player without a brush may still earn one for another picture.
-    const RewardedVideo video{.adId = kBrushPlacement, .pay = AddBrush, .ended = {this, showTip}};
-    if (DataManager::S().GetCurrencyCount(eCurrencyId::Brush) > 0 || !video.Show()) showTip(false);
+    const RewardedVideo video{.adId = kBrushPlacement, .pay = AddBrush, .ended = {this, ended}};
+    if (DataManager::S().GetCurrencyCount(eCurrencyId::Brush) > 0 || !video.Show()) ShowAutoColoringFaildTips();
 }
 
 void GameTools::UseBrush(LevelInfo& picture)

@@ -43,6 +43,7 @@ private:
     void OnClickButtonBrush();
     void OfferBrushUse(const LevelInfo& picture);
     void RefuseBrush();
+    void ShowAutoColoringFaildTips();
     void UseBrush(LevelInfo& picture);
     void TryAutoSelectColor(LevelInfo& picture);
     void OnAutoColoring(const Args& message);

@@ -47,13 +47,12 @@ View ToolButton::Layout()
 void ToolButton::OnAttach()
 {
     Widget::OnAttach();
-    EventSystem::S().Register(ePropertyMessage::ChangeHint, this, &ToolButton::OnToolsChanged);
+    EventSystem::S().Register(ePropertyMessage::ChangeHint, this, &ToolButton::recvChangeHint);
 }
 
 void ToolButton::ShowCount()
 {
     m_textToolCount->SetNumber(DataManager::S().GetCurrencyCount(m_tool));
-    ShowAddBadge();
 }
 
 void ToolButton::Settle()
@@ -62,24 +61,23 @@ void ToolButton::Settle()
     GetNode().SetScale(1);
 }
 
-void ToolButton::OnToolsChanged(const Args& message)
+void ToolButton::recvChangeHint(const Args& message)
 {
     if (message.GetOr<ConstData::eCurrencyId>(0) != m_tool) return;
-    if (m_tool == ConstData::eCurrencyId::Brush && DataManager::S().GetCurrencyCount(m_tool) > 0)
+    const int change = message.GetOr<int>(1);
+    if (message.Size() < 3 || change < 1)
+        ShowCount();
+    else if (message.GetOr<bool>(2))
+        AddToolAnimation(change);
+
+    const bool isHeld = DataManager::S().GetCurrencyCount(m_tool) > 0;
+    m_imageAddTool->SetActive(!isHeld);
+    if (isHeld && m_tool == ConstData::eCurrencyId::Brush)
         GuideMgr::S().ProcessForceGuides(
             ConstData::eForceGuides::GameUseBrush, GetNode(), true, kGuideMaskAlpha, kGuideDelay);
-    const int change = message.GetOr<int>(1);
-    if (message.Size() < 3 || change < 1) return ShowCount();
-    if (message.GetOr<bool>(2)) AddToolAnimation(change);
-    ShowAddBadge();
 }
 
-void ToolButton::ShowAddBadge()
-{
-    m_imageAddTool->SetActive(DataManager::S().GetCurrencyCount(m_tool) == 0);
-}
-
-void ToolButton::AddToolAnimation(int count)
+void ToolButton::AddToolAnimation(int count, Action callBack)
 {
     Node& icon = GainedTool(m_tool, count).BuildIn(*GetNode().Parent());
     Sequence(icon)
@@ -87,6 +85,7 @@ void ToolButton::AddToolAnimation(int count)
         .Join(Tweens::ScaleX(icon, 1, kAppearTime))
         .Join(Tweens::ScaleY(icon, 1, kRiseTime).With(Ease::OutBack))
         .Join(Tweens::Fade(icon.Get<Group>(), 1, kAppearTime))
+        .Call(std::move(callBack))
         .Wait(kHoverTime)
         .Append(Tweens::Move(icon, GetNode().ToWorld(GetNode().LocalRect().Center()), kFlyTime))
         .Join(Tweens::Scale(icon, kSmallScale, kFlyTime))

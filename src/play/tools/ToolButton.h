@@ -12,7 +12,8 @@ class ToolButton : public Widget {
 public:
     ToolButton(ConstData::eCurrencyId tool, View face) : m_tool(tool), m_face(std::move(face)) {}
 
-    void ShowCount();
+    /// With {tool}, or {tool, change, animate}. It ignores the other tool.
+    void recvChangeHint(const Args& message);
     /// Ends its bounce.
     void Settle();
 
@@ -23,9 +24,9 @@ private:
     View Layout() override;
     void OnAttach() override;
 
-    void OnToolsChanged(const Args& message);
-    void ShowAddBadge();
-    void AddToolAnimation(int count);
+    void ShowCount();
+    /// `callBack` runs as the gain hovers, before it flies to the button.
+    void AddToolAnimation(int count, Action callBack = {});
     void OnGainLanded();
 
     ConstData::eCurrencyId m_tool;

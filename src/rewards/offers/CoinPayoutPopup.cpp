@@ -1,6 +1,7 @@
 #include "rewards/offers/CoinPayoutPopup.h"
 
 #include "engine/anim/Tweens.h"
+#include "framework/events/EventSystem.h"
 #include "rewards/tokens/TokenFlight.h"
 #include "ui/home/TopCoinItem.h"
 #include "ui/kit/Kit.h"
@@ -21,6 +22,13 @@ View CoinPayoutPopup::WithTopBar(const View& dialog)
 {
     return dialog.Holding(Make<TopCoinItem>(false).Bind(m_goTopBar).Pin(Anchor::Top, {0, -kBarY}))
         .Do([this](Node& node) { m_goContent = node.FindChild(kAnimContainer); });
+}
+
+void CoinPayoutPopup::OnHiding(bool cancelled)
+{
+    Popup::OnHiding(cancelled);
+    // The other counters have not heard of these coins.
+    EventSystem::S().Send(ePropertyMessage::ChangeCoin);
 }
 
 void CoinPayoutPopup::SlideTopBarIn()

@@ -13,6 +13,8 @@ protected:
     /// The whole layout, around a dialog of the kit.
     View WithTopBar(const View& dialog);
 
+    void OnHiding(bool cancelled) override;
+
     void SlideTopBarIn();
     /// For coins that have just been paid, unannounced. The dialog goes at once.
     void FlyCoinsAndClose(int coins);

@@ -1,6 +1,7 @@
 #include "rewards/offers/DoubleHintPopup.h"
 
 #include "platform/ads/ADMgr.h"
+#include "player/DataManager.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
@@ -39,8 +40,15 @@ void DoubleHintPopup::OnShowing(const Args& inData)
 void DoubleHintPopup::OnClickWatchVideo()
 {
     m_buttonWatchVideo->SetInteractable(false);
-    if (ADMgr::S().ShowInterstitialAD(kPlacement))
-        ADMgr::S().AddIntersititialListener(kPlacement, {this, [this] { Close(false, {kHintsForAd}); }});
+    ADMgr& ads = ADMgr::S();
+    if (!ads.ShowInterstitialAD(kPlacement)) return;
+    const auto onAdClosed = [popup = Ref<Popup>(*this)] {
+        if (popup && popup->IsOpen())
+            popup->Close(false, {kHintsForAd});
+        else
+            DataManager::S().AddCurrency(ConstData::eCurrencyId::Hint, kHintsForAd, true);
+    };
+    ads.AddIntersititialListener(kPlacement, {&ads, onAdClosed});
 }
 
 } // namespace Palwick

@@ -5,7 +5,8 @@
 namespace Palwick {
 
 /// The gift package: one hint for nothing, or three for an interstitial. Opened with {the picture's
-/// `watchedPackageAd`}, it answers {hints}, and paying them is the opener's business.
+/// `watchedPackageAd`}, it answers {hints}, and paying them is the opener's business. When it has gone before its ad
+/// ends there is nobody left to answer, and it pays the three itself.
 class DoubleHintPopup : public Popup {
 private:
     View Layout() override;

@@ -1,6 +1,5 @@
 #include "rewards/offers/GameWatchVideoGetCoinPopup.h"
 
-#include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "rewards/offers/PendingPayment.h"
 #include "ui/kit/Kit.h"
@@ -31,10 +30,8 @@ void GameWatchVideoGetCoinPopup::OnShowing(const Args& inData)
 
 void GameWatchVideoGetCoinPopup::OnHiding(bool cancelled)
 {
-    Popup::OnHiding(cancelled);
     PendingPayment::SettleOn(GetNode());
-    // The other counters have not heard of these coins.
-    EventSystem::S().Send(ePropertyMessage::ChangeCoin);
+    CoinPayoutPopup::OnHiding(cancelled);
 }
 
 void GameWatchVideoGetCoinPopup::OnClickDone()

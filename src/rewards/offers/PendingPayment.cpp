@@ -1,6 +1,18 @@
 #include "rewards/offers/PendingPayment.h"
 
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Views.h"
+
 namespace Palwick {
+
+void PendingPayment::After(float seconds, std::function<void()> pay)
+{
+    Node& node = Make<PendingPayment>(std::move(pay)).BuildRoot();
+    Tweens::Delay(node, seconds, [&node] {
+        SettleOn(node);
+        node.Destroy();
+    });
+}
 
 void PendingPayment::SettleOn(const Node& node)
 {

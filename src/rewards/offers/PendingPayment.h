@@ -4,12 +4,14 @@
 
 namespace Palwick {
 
-/// A reward that has been earned, and waits on a pop-up's node for the player to take it. It is paid exactly once:
-/// when it is settled or, failing that, when the game quits or the pop-up goes.
+/// A reward that has been earned, and waits on a node, usually a pop-up's, for its moment. It is paid exactly once:
+/// when it is settled or, failing that, when the game quits or the node goes.
 class PendingPayment : public Component {
 public:
     explicit PendingPayment(std::function<void()> pay) : m_pay(std::move(pay)) {}
 
+    /// Pays after so much game time, or sooner if the game quits or restarts.
+    static void After(float seconds, std::function<void()> pay);
     /// Settles whatever is pending on the node.
     static void SettleOn(const Node& node);
 

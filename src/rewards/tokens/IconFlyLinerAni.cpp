@@ -26,6 +26,11 @@ void IconFlyLinerAni::SetCoinsFly(Vec2 startPos, Vec2 endPos)
 void IconFlyLinerAni::StopFly()
 {
     m_isFlying = false;
+    doDistroy();
+}
+
+void IconFlyLinerAni::doDistroy()
+{
     GetNode().Destroy();
 }
 
@@ -67,7 +72,7 @@ void IconFlyLinerAni::Pulse(float step)
         if (m_scale == kSmallestScale) {
             enter(ScaleState::Idle);
             bScale = false;
-            GetNode().Destroy();
+            doDistroy();
         }
     }
     GetNode().SetScale(m_scale);

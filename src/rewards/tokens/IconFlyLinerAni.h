@@ -13,6 +13,7 @@ public:
     /// Between two points of the world.
     void SetCoinsFly(Vec2 startPos, Vec2 endPos);
     void StopFly();
+    void doDistroy();
     void AlphaChage(float alpha);
     /// These icons never fade: it does nothing.
     void FadeInOrOut(float /*from*/, float /*to*/, Ease /*easeType*/, float /*changeTime*/, float /*delay*/) {}

@@ -73,6 +73,51 @@ TEST_F(ADMgrTest, WithoutAVideoOrPastTheDaysCapThePlayerIsTold)
     EXPECT_EQ(CallCount("onAdPresentByToken"), 1);
 }
 
+TEST_F(ADMgrTest, AfterADroughtAnInterstitialStandsInForAVideoExceptOnAnOrganicInstall)
+{
+    ADMgr& ads = ADMgr::S();
+    SetSetting("ads.video", false);
+    const auto decideAtDeal = [&](int deal) {
+        DataManager::totalPlayCount.Set(deal);
+        return ads.GetVideoADType(kCoinShopVideo);
+    };
+    SetAnswer("isOrganic", false);
+    for (const int deal : {1, 1, 1, 2})
+        EXPECT_EQ(decideAtDeal(deal), AdType::None);
+    EXPECT_EQ(decideAtDeal(3), AdType::Interstitial);
+    SetAnswer("isOrganic", true);
+    EXPECT_EQ(decideAtDeal(3), AdType::None);
+    SetAnswer("isOrganic", false);
+
+    std::vector<AdType> changes;
+    ads.AddAdFillChangedListener({this, [&](AdType type) { changes.push_back(type); }});
+    ASSERT_TRUE(ShowVideo(*this));
+    Play("wait 5");
+    EXPECT_EQ(m_payments, 1);
+    EXPECT_THAT(changes, testing::Contains(AdType::Interstitial));
+    EXPECT_EQ(DataManager::todayWatchVideoCount.Get(), 1);
+    EXPECT_EQ(Player::total_rv_ad_time.Get(), 1);
+    EXPECT_EQ(Player::total_fs_ad_time.Get(), 0);
+    EXPECT_EQ(decideAtDeal(4), AdType::None) << "a show ends the drought";
+}
+
+TEST_F(ADMgrTest, ARequireCountAddsUpTheEntriesOfItsKind)
+{
+    SetAnswer("cacheCountWithGrades", 1);
+    SetRemote("ad_policy_fill_video", "[rv:1:2]");
+    EXPECT_FALSE(ADMgr::S().AskForAVideo(kCoinShopVideo));
+    SetRemote("ad_policy_fill_video", "[rv:1:2,rv:2:2]");
+    EXPECT_TRUE(ADMgr::S().AskForAVideo(kCoinShopVideo));
+}
+
+TEST_F(ADMgrTest, PlacementsThatShareACoolDownBlockEachOther)
+{
+    DataManager::totalWinCount.Set(5);
+    ASSERT_TRUE(ADMgr::S().ShowInterstitialAD(4));
+    EXPECT_FALSE(ADMgr::S().AskForAnInterstitial(6));
+    EXPECT_TRUE(ADMgr::S().AskForAnInterstitial(50));
+}
+
 class InterstitialTest : public ADMgrTest, public testing::WithParamInterface<int> {};
 
 TEST_P(InterstitialTest, KeepsItsSwitchItsLevelItsDelayAndItsCoolDown)
@@ -91,11 +136,16 @@ TEST_P(InterstitialTest, KeepsItsSwitchItsLevelItsDelayAndItsCoolDown)
     EXPECT_FALSE(ads.ShowInterstitialAD(adId));
     SetRemote(fmt::format("is_{}_{}", shortType, name), true);
 
+    constexpr float kDelay = 1;
+    SetRemote(fmt::format("dt_{}_{}", shortType, name), kDelay);
     int closings = 0;
     const DateTime shownAt = Calendar::Now();
     ASSERT_TRUE(ads.ShowInterstitialAD(adId));
     ads.AddIntersititialListener(adId, {this, [&] { ++closings; }});
-    Driver().Wait(config.GetAdDelay(adId) + ADMgr::kLoadingDuration - 0.1f);
+    Driver().Wait(kDelay - 0.1f);
+    EXPECT_FALSE(ads.GetAdIsPresenting());
+    Driver().Wait(ADMgr::kLoadingDuration);
+    EXPECT_TRUE(ads.GetAdIsPresenting());
     EXPECT_FALSE(Sees("AdPlaceholder"));
     Play("until AdPlaceholder 0.5\nwait 4");
     EXPECT_EQ(closings, 1);

@@ -1,9 +1,9 @@
 #include "platform/ads/popups/ADHintPopup.h"
 
-#include "framework/time/Timer.h"
 #include "platform/ads/RewardedVideo.h"
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
+#include "rewards/offers/PendingPayment.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
@@ -16,8 +16,7 @@ constexpr float kPayDelay = 0.3f;
 
 void PayHintSoon()
 {
-    const auto pay = [] { DataManager::S().AddCurrency(ConstData::eCurrencyId::Hint, 1, true); };
-    Timer::S().Post2Scale({&DataManager::S(), pay}, kPayDelay);
+    PendingPayment::After(kPayDelay, [] { DataManager::S().AddCurrency(ConstData::eCurrencyId::Hint, 1, true); });
 }
 
 } // namespace
