@@ -52,8 +52,7 @@ public:
                 glBindVertexArray(m_vertexArray);
             } else {
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                    reinterpret_cast<const void*>(
-                        call.firstIndex * sizeof(uint32_t)));
+                    reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)));
             }
         }
         glDisable(GL_SCISSOR_TEST);
