@@ -20,7 +20,7 @@ namespace Bench {
 
 namespace {
 
-constexpr int kOpenings = 10;
+constexpr int kOpenings = 20;
 
 /// Frames follow each other at once, and the screen comes up without its fade, so that only work is timed.
 void OpenAtOnce(const LevelInfoPtr& picture)
@@ -43,7 +43,18 @@ void Leave(Drive::Driver& driver)
     driver.Run("home");
 }
 
-void Opening(benchmark::State& state)
+void Decode(const LevelInfo& picture, Bundle& bundle)
+{
+    const LevelResData& names = picture.configData;
+    benchmark::DoNotOptimize(bundle.Load<TextAsset>(names.AssetBytesName()));
+    TextureStorage::Of(*bundle.Load<Texture>(names.AssetLineName()));
+    TextureStorage::Of(*bundle.Load<Texture>(names.AssetOrgName()));
+    FinishDrawing();
+}
+
+/// Every round starts in the library, just after a visit to the picture. Fresh pages of memory can cost as much as the
+/// decoding does, so the two benchmarks compare only when both find the allocator in the same state.
+void TimeRounds(benchmark::State& state, double (*round)(const LevelInfoPtr&))
 {
     GameSession session;
     const LevelInfoPtr picture = HeaviestPicture();
@@ -52,27 +63,31 @@ void Opening(benchmark::State& state)
     Renderer::S().DrawOffScreen();
     for ([[maybe_unused]] const auto iteration : state) {
         Leave(session.driver);
-        state.SetIterationTime(SecondsFor([&] { OpenAtOnce(picture); }));
+        state.SetIterationTime(round(picture));
     }
+}
+
+void Opening(benchmark::State& state)
+{
+    TimeRounds(state, [](const LevelInfoPtr& picture) { return SecondsFor([&] { OpenAtOnce(picture); }); });
 }
 
 void Decoding(benchmark::State& state)
 {
-    const GameSession session;
-    const LevelInfoPtr picture = HeaviestPicture();
-    const LevelResData& names = picture->configData;
-    Renderer::S().DrawOffScreen();
-    for ([[maybe_unused]] const auto iteration : state) {
-        const std::unique_ptr<Bundle> bundle = OpenBundleOf(*picture);
-        benchmark::DoNotOptimize(bundle->Load<TextAsset>(names.AssetBytesName()));
-        TextureStorage::Of(*bundle->Load<Texture>(names.AssetLineName()));
-        TextureStorage::Of(*bundle->Load<Texture>(names.AssetOrgName()));
-        FinishDrawing();
-    }
+    TimeRounds(state, [](const LevelInfoPtr& picture) {
+        std::unique_ptr<Bundle> bundle;
+        const double seconds = SecondsFor([&] {
+            bundle = OpenBundleOf(*picture);
+            Decode(*picture, *bundle);
+        });
+        bundle.reset();
+        OpenAtOnce(picture);
+        return seconds;
+    });
 }
 
 BENCHMARK(Opening)->Name("Open/Picture")->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
-BENCHMARK(Decoding)->Name("Open/Decode")->UseRealTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(Decoding)->Name("Open/Decode")->UseManualTime()->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

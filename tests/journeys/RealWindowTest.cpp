@@ -32,7 +32,13 @@ Bitmap ReadImage(const std::string& path)
     return Bitmap::Decode(Files::Read(path).value()).value();
 }
 
-/// The mouse knows only whole pixels, so a zoomed picture may lie one off.
+/// The mouse knows only whole pixels, and a zoom would magnify any difference between the two games' pointers.
+Vec2 MiddleOfPixel(Vec2 position)
+{
+    return {std::floor(position.x) + 0.5f, std::floor(position.y) + 0.5f};
+}
+
+/// An edge may fall a pixel off.
 bool HasNear(const Bitmap& image, int x, int y, Color32 p)
 {
     for (int i = 0; i < 9; ++i) {
@@ -86,9 +92,10 @@ protected:
 
     void Mouse(Vec2 position, int button, int times = 1) const
     {
-        Testing::OutputOf({"env", "DISPLAY=" + m_display, "xdotool", "mousemove",
-            std::to_string(std::lround(position.x)), std::to_string(kSize.height - std::lround(position.y)), "click",
-            "--repeat", std::to_string(times), std::to_string(button)});
+        Testing::OutputOf(
+            {"env", "DISPLAY=" + m_display, "xdotool", "mousemove", std::to_string(static_cast<int>(position.x)),
+                std::to_string(kSize.height - 1 - static_cast<int>(position.y)), "click", "--repeat",
+                std::to_string(times), std::to_string(button)});
     }
 
     void Click(Vec2 position)
@@ -101,7 +108,7 @@ protected:
 
     void TurnWheel(Vec2 position, int notches)
     {
-        Input::S().TurnWheel(position, static_cast<float>(notches));
+        Input::S().TurnWheel(MiddleOfPixel(position), static_cast<float>(notches));
         Mouse(position, 4, notches);
     }
 
