@@ -1,6 +1,7 @@
 #include "app/scenes/RynInit.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
 #include "platform/bridge/NimJni.h"
@@ -8,6 +9,7 @@
 #include "platform/server/RynGameData.h"
 #include "player/DataManager.h"
 #include "support/GameTest.h"
+#include "ui/loading/LoadingTransition.h"
 #include "ui/popups/UIManager.h"
 
 using namespace Palwick;
@@ -37,6 +39,20 @@ TEST_F(StartUpTest, ThePlatformStartsOnceARunHoweverOftenTheGameRestarts)
     EXPECT_EQ(Preferences::GetInt("QV_REFRESH_AD_COUNT"), 2);
     for (const char* name : {"LoadingTransition", "Global", "Canvas"})
         EXPECT_EQ(RootsNamed(name), 1) << name;
+}
+
+TEST_F(StartUpTest, TheBarOnlyRisesAndIsFullBeforeTheOverlayGoes)
+{
+    Play("until LoadingTransition/Slider");
+    const LoadingTransition& overlay = *LoadingTransition::Find();
+    const Slider& bar = *overlay.GetNode().FindInTree<Slider>();
+    std::vector<float> values;
+    ASSERT_TRUE(RunUntil([&] {
+        if (overlay.IsShowing()) values.push_back(bar.Value());
+        return !overlay.IsShowing();
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_THAT(values, testing::IsSupersetOf({0.8f, 0.9f, 0.95f, 1.0f}));
 }
 
 TEST_F(StartUpTest, RefusedConsentGoesOnToTheGame)

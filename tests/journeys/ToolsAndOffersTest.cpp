@@ -247,5 +247,21 @@ TEST(ToolRules, TheAdBreakWaitsForTimeAndFinishedColours)
     }
 }
 
+TEST_F(ToolsAndOffers, EveryFifthLevelPaysABrushInsteadOfAHint)
+{
+    OpenPicture();
+    DataManager& data = DataManager::S();
+    while (data.Level() < 4)
+        data.AddExpNew(1);
+    data.AddExpNew(data.GetNextLevelNeedExpNew() - data.ExpNew() - 1);
+    const int hints = Held(eCurrencyId::Hint);
+    const int brushes = Held(eCurrencyId::Brush);
+
+    GameManager::S().AutoFinish();
+    ASSERT_EQ(data.Level(), 5);
+    EXPECT_EQ(Held(eCurrencyId::Brush), brushes + 1);
+    EXPECT_EQ(Held(eCurrencyId::Hint), hints);
+}
+
 } // namespace
 } // namespace Palwick

@@ -126,7 +126,7 @@ Routine Inits::EnterGame()
     ScreenManager::S().StartShowScreen();
     co_await Seconds(0.2f);
     SetBar(0.95f);
-    co_await EndOfFrame();
+    co_await NextFrame();
 
     LevelManager::S().ResetLevels();
     SetBar(1);

@@ -45,14 +45,6 @@ void PayReward(const LevelInfo& picture)
         DataManager::AddStarNewCount();
 }
 
-std::string DescribeEffort(LevelInfo& picture)
-{
-    const LevelSaveData& record = picture.SaveData();
-    const Json effort = Json::MakeObject({{"configID", picture.ConfigId()}, {"remain_life", record.usedTime},
-        {"hint", record.useHintCount}, {"brush", record.useBrushCount}});
-    return effort.Text();
-}
-
 void CountWin(const LevelInfoPtr& picture)
 {
     const int win = SaturatingAdd(DataManager::totalWinCount.Get(), 1);
@@ -68,6 +60,14 @@ void CountWin(const LevelInfoPtr& picture)
 }
 
 } // namespace
+
+std::string DescribeEffort(LevelInfo& picture)
+{
+    const LevelSaveData& record = picture.SaveData();
+    const Json effort = Json::MakeObject({{"configID", picture.ConfigId()}, {"remain_life", record.usedTime},
+        {"hint", record.useHintCount}, {"brush", record.useBrushCount}});
+    return effort.Text();
+}
 
 void BookCompletion(const LevelInfoPtr& picture)
 {

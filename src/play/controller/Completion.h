@@ -2,7 +2,12 @@
 
 #include "content/level/LevelInfoPtr.h"
 
+#include <string>
+
 namespace Palwick {
+
+/// The time and the tools that a picture has taken, as the statistics want them at the end of a visit.
+std::string DescribeEffort(LevelInfo& picture);
 
 /// Pays for a finished picture, if that has not been done before, and enters it in the catalogue, the player's state
 /// and the statistics.

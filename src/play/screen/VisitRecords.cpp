@@ -5,6 +5,7 @@
 #include "platform/records/RynAdjust.h"
 #include "platform/services/KelGamePlugin.h"
 #include "platform/services/KelSta.h"
+#include "play/controller/Completion.h"
 #include "play/screen/ProgressDisplay.h"
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
@@ -48,9 +49,7 @@ void RecordVisitAbandoned(const LevelInfoPtr& picture)
 
     LevelManager& levels = LevelManager::S();
     levels.AddUseHintRecord(id, kHintsForGivingUp);
-    KelSta::OnLevelEnd(Stage(), false, record.coloredRegions.Count(),
-        fmt::format(R"({{"configID":{},"remain_life":{},"hint":{},"brush":{}}})", id, record.usedTime,
-            record.useHintCount, record.useBrushCount));
+    KelSta::OnLevelEnd(Stage(), false, record.coloredRegions.Count(), DescribeEffort(*picture));
     StatisticsManager::S().EndLevel(picture);
     Player::LevelEnd(picture);
     DataManager::totalPlayCount.Add();

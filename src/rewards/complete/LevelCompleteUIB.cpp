@@ -90,7 +90,7 @@ void LevelCompleteUIB::Initialize(ResultPicture& resultPicture, Group& gameplayU
     EventSystem& events = EventSystem::S();
     events.Register(
         eGameMessage::LevelPlayRecordingCompleted, this, &LevelCompleteUIB::recvLevelPlayRecordingCompleted);
-    events.Register(eGameMessage::ProcessAddExpOver, this, &LevelCompleteUIB::ToLastPart);
+    events.Register(eGameMessage::ProcessAddExpOver, this, &LevelCompleteUIB::recvAddExpFinished);
     ResetUI();
 }
 
@@ -230,7 +230,7 @@ void LevelCompleteUIB::FadeToRewards()
 {
     m_block.emplace();
     EndCelebration();
-    m_notification->Hide();
+    m_export->HideNotification();
     m_resultPicture->FadeOut(kFadeOutTime);
     m_goResultUI->FadeOut(kFadeOutTime, {this, &LevelCompleteUIB::ShowRewards});
 }

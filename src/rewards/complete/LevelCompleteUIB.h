@@ -42,6 +42,7 @@ private:
     void OnWinReplayStarted();
     void OnClickSkipShowAutoColor();
     void recvLevelPlayRecordingCompleted();
+    void recvAddExpFinished() { ToLastPart(); }
     void ToLastPart();
 
     void OnClickReplay();

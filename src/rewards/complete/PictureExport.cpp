@@ -52,7 +52,7 @@ void PictureExport::SaveToPhoto(std::unique_ptr<Texture> texture)
 
 void PictureExport::OnPhotoSaved(bool isSaved)
 {
-    m_host.notice->Show(isSaved ? Term("Saved") : "permissions Storage");
+    ShowNotification(isSaved ? Term("Saved") : "permissions Storage");
     if (isSaved) m_host.photoSaved();
 }
 
@@ -117,8 +117,18 @@ void PictureExport::OnVideoSaved(bool isSaved)
 {
     m_videoBlock.reset();
     m_host.showButtons(true);
-    m_host.notice->Show(Term(isSaved ? "Saved" : "VideoNotSaved"));
+    ShowNotification(Term(isSaved ? "Saved" : "VideoNotSaved"));
     if (isSaved) m_host.videoSaved();
+}
+
+void PictureExport::ShowNotification(std::string text)
+{
+    m_host.notice->Show(std::move(text));
+}
+
+void PictureExport::HideNotification()
+{
+    m_host.notice->Hide();
 }
 
 } // namespace Palwick

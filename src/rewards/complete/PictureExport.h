@@ -39,6 +39,9 @@ public:
     /// That replay has come to its end.
     void FinishVideo();
 
+    void ShowNotification(std::string text);
+    void HideNotification();
+
 private:
     void SaveToPhoto(std::unique_ptr<Texture> texture);
     void OnPhotoSaved(bool isSaved);

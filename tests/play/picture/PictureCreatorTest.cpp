@@ -1,5 +1,6 @@
 #include "play/picture/PictureCreator.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Views.h"
@@ -121,6 +122,10 @@ TEST_F(PictureCreatorTest, ALongReplayIsQuickerUnlessItIsAVideo)
     EXPECT_NEAR(secondsFor(120, false), 6, 0.1);
     EXPECT_NEAR(secondsFor(121, false), 121 * 2 * Time::kFrame, 0.1);
     EXPECT_NEAR(secondsFor(121, true), 6, 0.1);
+
+    Named("program")->configData.SetConfigData(
+        Json::MakeObject({{"pictureUniqueName", "program"}, {"allRegionCount", 450}}));
+    EXPECT_NEAR(secondsFor(450, true), 450 / 5 * 0.05, 0.1) << "a harder picture's video shows five at a time";
 }
 
 TEST_F(PictureCreatorTest, AStoppedReplayEndsWithoutAWord)

@@ -1,11 +1,13 @@
 #include "play/screen/GameScreen.h"
 
 #include "content/catalogue/LevelManager.h"
+#include "content/updates/UpdateMgr.h"
 #include "drive/Sight.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
+#include "platform/ads/ADMgr.h"
 #include "play/palette/ColorList.h"
 #include "play/picture/PictureArea.h"
 #include "play/screen/ProgressDisplay.h"
@@ -143,6 +145,45 @@ TEST_F(GameScreenTest, LeavingRecordsTheVisitAndStoresAThumbnailOnlyAfterAFill)
     EXPECT_THAT(CallTexts("onLevelEnd").back(), HasSubstr(R"([1,false,2,"{\"configID\":1,)"));
 }
 
+TEST_F(GameScreenTest, InterstitialsAreAskedForAfterALongVisitAndOnContinue)
+{
+    // The desktop has none to show, so each request is reported as unfilled.
+    const auto requests = [this](int placement) {
+        return std::ranges::count_if(Calls("onAdPresentByToken"),
+            [&](const Json::Array& call) { return call.front() == Json(ADMgr::TokenOf(placement)); });
+    };
+    DataManager::totalWinCount.Set(20);
+    Play("home \n open plain \n wait 5 \n tap GameScreen/ButtonBack \n home");
+    EXPECT_EQ(requests(8), 0);
+    Play("open plain \n wait 11 \n tap GameScreen/ButtonBack \n home");
+    EXPECT_EQ(requests(8), 1);
+
+    const auto onEntering = requests(4);
+    Play("open plain_mirror");
+    EXPECT_EQ(requests(4), onEntering + 1);
+    FinishPicture();
+    Play("tap LevelCompleteUIB/ButtonContinue");
+    EXPECT_EQ(requests(6), 1);
+}
+
+TEST_F(GameScreenTest, AResetWipesOnlyProgressThatWasMadeForAnotherVersion)
+{
+    const std::string key = "QV_FORCE_DELETE_LEVEL_plain_mirror-game";
+    Play("home \n open plain_mirror \n paint 2 \n tap GameScreen/ButtonBack \n home");
+    const LevelInfoPtr picture = PictureNamed("plain_mirror").shared_from_this();
+    const std::string hash = UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game").value();
+
+    Preferences::SetString(key, hash);
+    GameManager::S().LevelReset(picture);
+    EXPECT_EQ(ColoredCount("plain_mirror"), 2);
+
+    Preferences::SetString(key, "older");
+    GameManager::S().LevelReset(picture);
+    EXPECT_EQ(ColoredCount("plain_mirror"), 0);
+    EXPECT_FALSE(picture->levelIconDevice);
+    EXPECT_EQ(Preferences::GetString(key), hash);
+}
+
 TEST_F(GameScreenTest, AChallengeEarnsItsSecondCrownWithAThirdOfItsColours)
 {
     Play("home");
@@ -155,6 +196,9 @@ TEST_F(GameScreenTest, AChallengeEarnsItsSecondCrownWithAThirdOfItsColours)
         Play("paint 1");
     }
     EXPECT_EQ(data.GetChallengeNewDayState(picture->ConfigId()), 2);
+    EXPECT_TRUE(Sees("ChallengeSlider"));
+    EXPECT_FALSE(Sees("TextProgress"));
+    Play("until ChallengeNewGetCrownPopup 1");
 }
 
 TEST_F(GameScreenTest, TestersCanFinishAtOnce)
@@ -170,6 +214,26 @@ TEST_F(GameScreenTest, TestersCanFinishAtOnce)
     Play("until GameScreen/ButtonBack \n tap GameScreen/ButtonBack \n home");
     Play("open gray \n tap ButtonTest \n until ButtonContinue");
     EXPECT_TRUE(PictureNamed("gray").completed);
+}
+
+TEST_F(GameScreenTest, TestersCanTuneTheLinesAndTheZoom)
+{
+    Play("home");
+    SwitchOn("test");
+    Restart();
+    Play("home \n until CommonPopup \n wait 0.5 \n tap CommonPopup/ButtonDone \n open plain");
+    EXPECT_FALSE(Sees("ButtonOutline"));
+    Node& tuning = *Drive::FindVisible("ButtonAddHints")->node->Parent()->Parent()->Children().back();
+    tuning.SetActive(true);
+    Tick();
+
+    const PictureArea& area = TheScreen().GetPictureArea();
+    const float threshold = area.GetOutlineShaderEdgeAlphaThreshold();
+    const float maxZoom = area.GetMaxZoom();
+    Play("tap ButtonPlusLine \n tap ButtonOutline \n tap ButtonAddMaxScale");
+    EXPECT_EQ(TextAt("ButtonAddLine"), fmt::format("+{:.1f}", threshold - 0.1f));
+    EXPECT_EQ(TextAt("ButtonOutline"), "outline on\n1.00");
+    EXPECT_FLOAT_EQ(area.GetMaxZoom(), maxZoom + 1);
 }
 
 } // namespace

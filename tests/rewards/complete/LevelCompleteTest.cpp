@@ -1,4 +1,6 @@
+#include "drive/Sight.h"
 #include "engine/storage/Files.h"
+#include "framework/events/EventSystem.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/services/KelPermissions.h"
 #include "play/picture/PictureCreator.h"
@@ -6,6 +8,7 @@
 #include "play/screen/ResultPicture.h"
 #include "player/analytics/Player.h"
 #include "support/ColouringTest.h"
+#include "ui/home/MainScreen.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -81,6 +84,42 @@ TEST_F(LevelCompleteTest, AVideoWaitsForTheStoragePermission)
     EXPECT_EQ(CallCount("requestPermissions"), 1);
     EXPECT_TRUE(Sees("ButtonSaveVideo")) << "a refusal ends the request";
     EXPECT_FALSE(UIManager::S().IsInputBlocked());
+
+    Play("tap ButtonSaveVideo");
+    answer(KelPermissions::kGranted);
+    EXPECT_TRUE(UIManager::S().IsInputBlocked());
+    Play("until SliderSaveVideoBar");
+}
+
+TEST_F(LevelCompleteTest, APictureThatIsGoneStillLeavesTheWayHome)
+{
+    Play("home \n open plain \n paint all");
+    PictureNamed("plain").SetFileData(nullptr);
+    Play("until LevelCompleteUIB/ButtonContinue \n wait 1");
+    EXPECT_FALSE(Sees("ButtonShare"));
+    ContinueHome();
+}
+
+TEST_F(LevelCompleteTest, ASecondCompletionLeadsStraightToTheLibraryHoweverOftenContinueIsTapped)
+{
+    Finish("plain");
+    ContinueHome();
+    MainScreen::Current()->ShowSubScreen(kMyWorksTabId);
+    Play("wait 1");
+    GameManager::S().LevelSelected(PictureNamed("plain").shared_from_this(), true);
+    Play("until ButtonRestart \n wait 1 \n tap ButtonRestart \n wait 1 \n tap ButtonConfirm");
+    Play("until GameScreen/ButtonBack \n wait 3");
+    FinishPicture();
+
+    const Vec2 button = Drive::FindVisible("LevelCompleteUIB/ButtonContinue")->shown.Center();
+    int announced = 0;
+    EventSystem::S().Register(eGameMessage::LevelCompletedEvent, this, [&](const Args&) { ++announced; });
+    Driver().Tap(button);
+    Driver().Tap(button);
+    Play("wait 1");
+    EXPECT_EQ(announced, 1);
+    ASSERT_TRUE(MainScreen::Current());
+    EXPECT_EQ(MainScreen::Current()->GetCurrentSubScreenName(), kLibraryTabId);
 }
 
 } // namespace
