@@ -23,6 +23,8 @@ namespace {
 /// The day that the daily records belong to.
 constexpr StoredText kDailyTaskDate{"QV_DAILYTASKDATE"};
 constexpr float kSessionFlushInterval = 60;
+constexpr const char* kLevelConfig = "levelDataConfig";
+constexpr const char* kChallengeConfig = "challengeDataConfig";
 
 bool IsNewDay()
 {
@@ -49,14 +51,24 @@ void DataManager::ReadConfigAssets(const Action& finished)
 {
     ReadExperienceTables();
     ReadDailyTaskConfig();
+    ReadDailyTaskNewConfig();
     InitDailyTaskInfos();
     InitDailyTaskNewInfos();
     // The table of ad pictures comes only with a content update.
     for (const FeedTable table : kFeedTables)
         if (table != FeedTable::Ad) ApplyShippedFeedTable(table);
-    LevelManager::S().LoadLevelConfig("levelDataConfig", LevelType::Level);
-    LevelManager::S().LoadLevelConfig("challengeDataConfig", LevelType::ChallengeNew);
-    finished();
+
+    // The tables have been read on the spot, so only the picture lists are waited for.
+    m_listConfigNames = {kLevelConfig, kChallengeConfig};
+    const LevelManager::LoadFinished onLoaded(this, &DataManager::OnLoadConfigFinished);
+    LevelManager::S().LoadLevelConfig(kLevelConfig, LevelType::Level, onLoaded, finished);
+    LevelManager::S().LoadLevelConfig(kChallengeConfig, LevelType::ChallengeNew, onLoaded, finished);
+}
+
+void DataManager::OnLoadConfigFinished(bool /*isLoaded*/, const std::string& configName, const Action& finished)
+{
+    std::erase(m_listConfigNames, configName);
+    if (m_listConfigNames.empty()) finished();
 }
 
 void DataManager::InitData()
@@ -88,6 +100,7 @@ void DataManager::RefreshData()
 
 void DataManager::ResetData()
 {
+    if (m_player) m_player->Reset();
     m_player.reset();
     m_taData.reset();
 }
@@ -123,13 +136,6 @@ TAData& DataManager::GetTAData()
 {
     if (!m_taData) m_taData = std::make_unique<TAData>();
     return *m_taData;
-}
-
-void DataManager::SetHistoryGameData()
-{
-    using ConstData::eCurrencyId;
-    m_historyGameData = {
-        Level(), ExpNew(), CoinNum(), GetCurrencyCount(eCurrencyId::Brush), GetCurrencyCount(eCurrencyId::Hint)};
 }
 
 int DataManager::CountTimesOfResultBox()

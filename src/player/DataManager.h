@@ -30,7 +30,8 @@ class DataManager : public TOrvSingleton<DataManager>,
                     public DailyGoals,
                     public LegacyDailyTasks,
                     public ChallengeCalendar,
-                    public ChallengeList {
+                    public ChallengeList,
+                    public StringArrays {
 public:
     static constexpr std::string_view kObjectPath = "[Game]/DataManager";
 
@@ -54,7 +55,7 @@ public:
     TAData& GetTAData();
 
     // Before a reward is booked: take the snapshot, and clear the award.
-    void SetHistoryGameData();
+    void SetHistoryGameData() { m_historyGameData.SetData(); }
     void ClearAwardGameData() { m_awardGameData.Clear(); }
     const HistoryGameData& GetHistoryGameData() const { return m_historyGameData; }
     AwardGameData& GetAwardGameData() { return m_awardGameData; }
@@ -72,9 +73,12 @@ private:
     void OnPause(bool) override { OnUpdateTime(); }
     void OnQuit() override { SetApplicationQuit(true); }
 
+    void OnLoadConfigFinished(bool isLoaded, const std::string& configName, const Action& finished);
     void OnUpdateTime();
     void DeleteUselessDailyRecord();
 
+    /// The loads that start-up still waits for.
+    std::vector<std::string> m_listConfigNames;
     std::unique_ptr<Player> m_player;
     std::unique_ptr<TAData> m_taData;
     HistoryGameData m_historyGameData;

@@ -1,5 +1,6 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
+#include "drive/WayHome.h"
 #include "engine/storage/Preferences.h"
 #include "platform/services/KelGamePlugin.h"
 #include "player/DataManager.h"
@@ -53,6 +54,40 @@ TEST_F(AnalyticsTest, AnInstallFromBeforeAnalyticsNeverSends)
     TAData::Event::coin_change("", 1);
     for (const char* method : {"login", "track", "setSuperProperties", "userSet", "userSetOnce"})
         EXPECT_EQ(CallCount(method), 0) << method;
+}
+
+TEST_F(AnalyticsTest, ChangedPropertiesGoOutAtGrowingIntervalsAndAtOnceOnANewDay)
+{
+    TAData analytics;
+    std::vector<int> uploads;
+    for (int second = 1; second <= 910; ++second) {
+        if (second == 905) analytics.OnNewDay();
+        analytics.Users().Set("ab_info", second);
+        analytics.OnUpdateTime();
+        if (CallCount("userSet") > std::ssize(uploads)) uploads.push_back(second);
+    }
+    EXPECT_THAT(uploads, ElementsAre(1, 121, 301, 601, 901, 905));
+    EXPECT_EQ(Calls("userSet")[1][0], R"({"ab_info":121})");
+    EXPECT_EQ(CallCount("userSetOnce"), 0);
+}
+
+TEST_F(AnalyticsTest, APicturePlayedToItsEndIsNumberedAndTimedInUnixSeconds)
+{
+    Calendar::S().SetTimeZone("JST-9");
+    const double began = Calendar::UnixNow();
+    Play("home\nopen plain\npaint 1\ntap GameScreen/ButtonBack\nhome\nopen plain\npaint all\nwait 1");
+    Drive::FindWayHome(Driver());
+
+    std::vector<std::string> events;
+    for (const Json::Array& call : Calls("track"))
+        events.push_back(*call[0].AsString() + *call[1].AsString());
+    EXPECT_THAT(events,
+        testing::IsSupersetOf({R"(game_start{"stage_id":1})", R"(game_finish{"stage_id":1,"is_clear":false})",
+            R"(game_start{"stage_id":2})", R"(game_finish{"stage_id":2,"is_clear":true})",
+            R"(level_end{"use_bucket_count":0})"}));
+    EXPECT_EQ(Calls("setSuperProperties").back()[0], R"({"stage":1})");
+    for (const char* time : {"startTime", "endTime"})
+        EXPECT_NEAR(std::stod(*Records(2023).back()[time].AsString()), began, 120) << time;
 }
 
 TEST_F(AnalyticsTest, CategoryTapsAreCountedInOrderAndJunkIsDropped)

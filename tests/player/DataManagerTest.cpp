@@ -4,6 +4,7 @@
 #include "content/level/LevelInfo.h"
 #include "engine/storage/Preferences.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/PlayerPrefsMgr.h"
 #include "player/analytics/Player.h"
 #include "player/experiments/ABTestManager.h"
 #include "support/InterfaceTest.h"
@@ -138,6 +139,104 @@ TEST_F(DataManagerTest, TheSignInStreakEndsWithAMissedDayOrAfterItsSeventh)
     }
     EXPECT_THAT(streak, ElementsAre(1, 2, 1, 2, 3, 4, 5, 6, 7, 1));
     EXPECT_FALSE(DataManager::SevenDayCheckIsDouble(2));
+}
+
+TEST_F(DataManagerTest, ASignInCanBeMarkedAsDoubledAfterItsListWasLost)
+{
+    Preferences::SetString("QV_SEVENDAY_CHECKIN_TIME", "2026-03-09");
+    Preferences::SetInt("QV_SEVENDAY_CHECKIN_DAYS", 3);
+    Start();
+    DataManager::SevenDayCheckInToday();
+    DataManager::SevenDayCheckInDouble();
+    EXPECT_EQ(Preferences::GetString("QV_SEVENDAY_CHECKIN_DOUBLE"), "0,0,0,1");
+}
+
+TEST_F(DataManagerTest, NegativeExperienceAndOddlyShapedBagsStartAfresh)
+{
+    Preferences::SetInt("QV_EXPNEW", -1000);
+    for (const char* bag : {"[1,2]", R"({"0":5,"x":{"s":2},"3":{"s":99},"99":{"s":2}})"}) {
+        Preferences::SetString("QV_BAG_FRANE", bag);
+        Restart();
+        EXPECT_EQ(Start().GetSelectedBagFrame()->index, BagItem::kDefaultFrame);
+        EXPECT_EQ(DataManager::S().FrameCurPrice(), 20);
+    }
+    EXPECT_TRUE(DataManager::S().AddExpNew(6));
+}
+
+TEST_F(DataManagerTest, ASnapshotKeepsTheOldValuesAndAClearedAwardItsBackground)
+{
+    DataManager& data = Start();
+    data.GetAwardGameData().SetItemData(20, 0, 0, 4);
+    data.SetHistoryGameData();
+    data.ClearAwardGameData();
+    DataManager::AddStarNewCount();
+    data.AddExpNew(6);
+
+    const AwardGameData& award = data.GetAwardGameData();
+    EXPECT_THAT((std::array{award.starnew, award.exp, award.coin, award.backgroundIndex}), ElementsAre(1, 6, 0, 4));
+    const HistoryGameData& was = data.GetHistoryGameData();
+    EXPECT_THAT((std::array{was.level, was.exp, was.coin, was.brush, was.hint}), ElementsAre(1, 0, 80, 1, 2));
+}
+
+TEST_F(DataManagerTest, TheBackupHoldsThePlayersBelongingsAndNotTheDevicesLists)
+{
+    DataManager& data = Start();
+    data.SetPlayedPicProgress(1, 0.5f);
+    data.InitChallengeNewState({2026, 3, 10}, 910);
+    data.AddExpNew(3);
+    DataManager::SevenDayCheckInToday();
+    DataManager::FinishForceGuide(ConstData::eForceGuides::OpenStarBox);
+    EXPECT_TRUE(DataManager::SetStringArray("List", ';', {"a", "b"}));
+
+    const Json backup = *Json::Parse(PlayerPrefsMgr::Backup());
+    for (const char* key : {"QV_COIN", "QV_EXPNEW", "QV_FIRSTPLAYDATE", "QV_BAG_BACKGROUND", "QV_DAILY_TASKNEW_1",
+             "QV_DAILY_TASK_IDS", "QV_SEVENDAY_CHECKIN_DOUBLE", "QV_PLAYER_play_days", "ABTestCacheKey"})
+        EXPECT_FALSE(backup[key].IsNull()) << key;
+    for (const char* key :
+        {"QV_PLAYED_PIC_PROGRESS", "QV_CHALLENGENEW_INFO_LIST", "QV_ADGUIDELIST", "QV_DAILY_APP_OPEN_TIME", "List"})
+        EXPECT_TRUE(Preferences::HasKey(key) && backup[key].IsNull()) << key;
+
+    EXPECT_THAT(DataManager::GetLocalStringArray("List", ';'), ElementsAre("a", "b"));
+    EXPECT_FALSE(DataManager::SetLocalStringArray("List", ';', {}));
+    EXPECT_FALSE(Preferences::HasKey("List"));
+}
+
+TEST_F(DataManagerTest, TheOlderChallengeListRecordsEachCompletionOnceAndKnowsWhatWasOpened)
+{
+    Preferences::SetString("QV_DAILYCHALLENGELIST", "2026-03-10,7-0;junk;2026-03-09,8-0;2026-03-08,9-0");
+    DataManager& data = Start();
+    for (const int id : {7, 8, 8})
+        data.AddDailyChallengeRecord(id, data.IsTodayChallenge(id));
+    data.AddDailyChallengeRecord(8, true);
+    EXPECT_EQ(Preferences::GetString("QV_DAILYCHALLENGELIST"), "2026-03-10,7-1;2026-03-09,8-2;2026-03-08,9-0");
+    EXPECT_EQ(Preferences::GetString("QV_DAILYCHALLENGE_FIRST_DATE"), "2021-02-01");
+
+    EXPECT_EQ(data.GetLevelIDByDate({2026, 3, 9}), 8);
+    EXPECT_EQ(data.GetLevelIDByDate({2026, 0, 9}), 0);
+    EXPECT_TRUE(data.IsDailyChallengeLoaded({2026, 3, 9}));
+    EXPECT_FALSE(data.IsDailyChallengeLoaded({2026, 3, 8}));
+    data.AddChallengeLoaded(9);
+    EXPECT_TRUE(data.IsDailyChallengeLoaded({2026, 3, 8}));
+    EXPECT_EQ(Preferences::GetString("QV_DAILY_CHALLENGE_LOADED_LIST"), "2026-03-09;2026-03-08");
+}
+
+TEST_F(DataManagerTest, ThreeOlderTasksAreDrawnForTheDayAndWithoutTablesStartUpStillGoesOn)
+{
+    Start();
+    const std::vector<std::string> ids = DataManager::GetStringArray("QV_DAILY_TASK_IDS", ',');
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3U);
+    Preferences::SetString("QV_DAILY_TASK_" + ids.at(0), "99,0");
+    Restart();
+    EXPECT_TRUE(Start().HasTaskFinishUnCalim());
+    EXPECT_FALSE(Start("2026-03-11").HasTaskFinishUnCalim());
+
+    Preferences::DeleteKey("QV_DAILY_TASK_IDS");
+    m_options.contentFolder = m_folder / "nothing";
+    Restart();
+    int calls = 0;
+    DataManager::S().ReadConfigAssets({this, [&] { ++calls; }});
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Preferences::HasKey("QV_DAILY_TASK_IDS"));
 }
 
 TEST_F(DataManagerTest, ANewDayDropsTheCheckInsOfOtherMonths)

@@ -2,6 +2,7 @@
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
+#include "player/analytics/TAData.h"
 #include "support/GameTest.h"
 
 using namespace Palwick;
@@ -65,6 +66,23 @@ TEST_F(RestartTest, MidnightIsStillNoticedAfterTheGameRestartsItself)
     Play("home\nclock 2026-03-11 00:00\nwait 2");
     EXPECT_EQ(Preferences::GetString("QV_DAILYTASKDATE"), "2026-03-11");
     EXPECT_EQ(Preferences::GetInt("QV_PLAYER_earned_coin"), 80) << "the starting coins are given once";
+}
+
+TEST_F(RestartTest, OnlyOneCheckRunsHoweverOftenTheDataIsRefreshed)
+{
+    Play("home\nwait 2");
+    DataManager::S().RefreshData();
+    DataManager::S().GetTAData().Users().Set("ab_info", "changed");
+    const int uploads = CallCount("userSet");
+    const auto pass = [](int seconds) {
+        for (int step = 0; step < seconds * 4; ++step)
+            App().Tick(0.26f);
+    };
+    // The next upload is due after 120 checks.
+    pass(80);
+    EXPECT_EQ(CallCount("userSet"), uploads);
+    pass(45);
+    EXPECT_EQ(CallCount("userSet"), uploads + 1);
 }
 
 } // namespace

@@ -19,7 +19,6 @@ namespace Palwick {
 namespace {
 
 constexpr const char* kListArrivedKey = "GetLevelResSuccessed";
-constexpr const char* kChallengeEnteredTodayKey = "QV_CHALLENGENEW_TODAY_ENTER";
 constexpr const char* kCheckInOpenKey = "QV_CHECKIN_FIRST_OPEN";
 constexpr int kFirstListRecord = 2007;
 
@@ -232,7 +231,7 @@ void LevelManager::AddEnterChallengeLevelIds(const LevelInfoPtr& level)
 {
     if (!m_enteredChallenges.Add(level->ConfigId())) return;
     DataManager::S().AddDailyTaskNewProgress(DailyTaskNewConditionType::EnterChallenge);
-    Preferences::SetInt(kChallengeEnteredTodayKey, 1);
+    DataManager::challengeNewTodayEnter.Set(1);
 }
 
 void LevelManager::TrySetCheckInFirstOpen()

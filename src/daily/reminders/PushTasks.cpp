@@ -15,7 +15,6 @@ using Notice = KelSta::NoticeType;
 
 namespace {
 
-constexpr StoredInt kChallengeEnteredToday{"QV_CHALLENGENEW_TODAY_ENTER", 0, Storage::Direct};
 constexpr std::string_view kIdleTimeStamp = "QV_TASK_IDEL_PUSH_PAUSE_TIME_STAMP";
 constexpr std::string_view kIdleDate = "QV_TASK_IDEL_PUSH_DATE_TIME";
 constexpr int kSpreadSeconds = 1800;
@@ -63,7 +62,7 @@ Situation PushTask::CurrentSituation()
         .now = Calendar::Now(),
         .firstPlayDate = DataManager::FirstPlayDate(),
         .isGoalRewardWaiting = IsGoalRewardWaiting(),
-        .wantsChallenge = RynPush::challengePushIsOpen.Get() == 1 && !kChallengeEnteredToday.IsOn(),
+        .wantsChallenge = RynPush::challengePushIsOpen.Get() == 1 && !ChallengeList::challengeNewTodayEnter.IsOn(),
         .hasSignedInToday = DataManager::IsSevenDayTodayCheckIn(),
         .signInStreak = DataManager::GetSevenDayCheckInDays(),
         .picturesOpened = LevelManager::S().EnterLibraryLevelCount(),

@@ -12,7 +12,7 @@ namespace Palwick {
 
 namespace {
 
-constexpr std::string_view kEnterLevelId = "QV_PLAYER_enter_level_id";
+constexpr std::string_view kEnterLevelId = "enter_level_id";
 constexpr StoredList kCategoryCounts{"QV_PLAYER_category_count", ',', Storage::BackedUp};
 
 } // namespace
@@ -43,6 +43,11 @@ void Player::LoadAccountId()
         SetTaData(accountId);
 }
 
+void Player::Reset()
+{
+    KelGamePlugin::S().eventAccountId.Remove({this, &Player::AccountIdCallback});
+}
+
 void Player::ClickCategory(const std::string& category)
 {
     Tally<std::string> clicks;
@@ -66,13 +71,13 @@ std::string Player::GetClickCategoryCount()
 
 int Player::CreateEnterLevelId()
 {
-    StoredInt{kEnterLevelId}.Add();
+    StoredInt{Key(kEnterLevelId)}.Add();
     return GetEnterLevelId();
 }
 
 int Player::GetEnterLevelId()
 {
-    return StoredInt{kEnterLevelId, 1}.Get();
+    return StoredInt{Key(kEnterLevelId), 1}.Get();
 }
 
 void Player::LevelBegin(const LevelInfoPtr& level)
@@ -93,7 +98,7 @@ void Player::SetTaData(const std::string& accountId)
 
 void Player::AccountIdCallback(const std::string& accountId)
 {
-    KelGamePlugin::S().eventAccountId.Remove({this, &Player::AccountIdCallback});
+    Reset();
     SetTaData(accountId);
 }
 

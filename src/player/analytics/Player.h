@@ -24,11 +24,15 @@ public:
     /// Every hint that the player has had. Until they gain one, that is those that they hold.
     static StoredInt AllHintCount();
 
+    static std::string Key(std::string_view name) { return std::string("QV_PLAYER_").append(name); }
+
     static void OnNewDay();
     static void FlushSessionTime();
 
     /// Logs the analytics in, now or when the game plugin has an account id.
     void LoadAccountId();
+    /// Stops waiting for that id.
+    void Reset();
 
     static void ClickCategory(const std::string& category);
     /// "animal_3,all_7".

@@ -18,9 +18,9 @@ constexpr StoredText kSummaryDate{"QV_STATISTICS_T3T4COUNTS_DATE", Storage::Dire
 constexpr int kVisitRecord = 2023;
 constexpr int kSummaryRecord = 2027;
 
-int64_t LocalUnixNow()
+int64_t UnixSeconds()
 {
-    return Calendar::Now() - DateTime{{1970, 1, 1}};
+    return static_cast<int64_t>(Calendar::UnixNow());
 }
 
 void Report(int record, Json::Members members)
@@ -39,7 +39,7 @@ void StatisticsManager::OnSingletonInit()
 void StatisticsManager::StartLevel(const LevelInfoPtr& level)
 {
     if (!level) return;
-    if (level->SaveData().firstStartTime == 0) level->SaveData().firstStartTime = LocalUnixNow();
+    if (level->SaveData().firstStartTime == 0) level->SaveData().firstStartTime = UnixSeconds();
     if (EntryRank(level->ConfigId()) > 0) return;
     m_listEnterLevelIds.push_back(level->ConfigId());
     kEnterLevelIds.Set(Utils::ListToString(m_listEnterLevelIds, ","));
@@ -56,7 +56,7 @@ void StatisticsManager::EndLevel(const LevelInfoPtr& level) const
             {"id", std::to_string(level->ConfigId())},
             {"index", std::to_string(EntryRank(level->ConfigId()))},
             {"startTime", std::to_string(saved.firstStartTime)},
-            {"endTime", std::to_string(level->completed ? LocalUnixNow() : 0)},
+            {"endTime", std::to_string(level->completed ? UnixSeconds() : 0)},
             {"usedTime", std::to_string(saved.usedTime)},
             {"progress", fmt::format("{:.3f}", level->completed ? 1 : share)},
         });

@@ -18,13 +18,33 @@ public:
         static void bucket_change(const std::string& used_pic_name);
         /// Position 1 is a frame, which has no name, and 2 a picture.
         static void coin_change(const std::string& bought_pic_name, int bought_position);
+
+        static void Send(std::string_view eventName, Json::Members properties);
+    };
+
+    /// The user's properties that have changed since the last upload.
+    class User {
+    public:
+        void Set(std::string_view key, Json value) { m_set.Set(key, std::move(value)); }
+        /// For one that the analytics take only the first time.
+        void SetOnce(std::string_view key, Json value) { m_setOnce.Set(key, std::move(value)); }
+        void Upload();
+
+    private:
+        Json m_setOnce;
+        Json m_set;
     };
 
     /// Decides, once for each install, whether anything is sent.
     static void Prepare();
     static bool IsTrigger();
+
+    // To the plugin, unless the install is silent. Properties are the text of a JSON object.
     static void Login(const std::string& accountId);
-    static void Track(std::string_view eventName, Json::Members properties);
+    static void Track(std::string_view eventName, const std::string& properties);
+    static void SetSuperProperties(const std::string& properties);
+    static void UserSet(const std::string& properties);
+    static void UserSetOnce(const std::string& properties);
 
     /// The number of finished pictures, a property of every later event.
     static void SetStage(int stage);
@@ -35,14 +55,12 @@ public:
     void OnUpdateTime();
     void OnNewDay() { m_targetUpdateIndex = 0; }
 
-private:
-    static void SetSuperProperty(std::string key, Json value);
-    void LoginForTheFirstTime();
-    void Upload();
+    User& Users() { return m_users; }
 
-    /// The user's properties that have changed since the last upload: those set only once, and the others.
-    Json m_setOnce;
-    Json m_set;
+private:
+    void LoginForTheFirstTime();
+
+    User m_users;
     size_t m_targetUpdateIndex = 0;
     int m_timer = 0;
 };

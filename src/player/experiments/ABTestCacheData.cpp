@@ -12,13 +12,10 @@ using JsonHelper::GetString;
 
 namespace {
 
-/// With "timeType" 1, a day of the window is a number of days from the day of assignment.
-std::string WindowDay(const Json& entry, std::string_view key, const Date& today)
+/// A date, or a number of days, which may be written as a number.
+std::string WindowDay(const Json& entry, std::string_view key)
 {
-    const Json& day = entry[key];
-    const std::string text = day.IsInteger() ? day.Text() : GetString(entry, key);
-    const std::optional<int> offset = GetInt(entry, "timeType") == 1 ? ParseInt(text) : std::nullopt;
-    return offset ? today.AddDays(*offset).Text() : text;
+    return entry[key].IsInteger() ? entry[key].Text() : GetString(entry, key);
 }
 
 } // namespace
@@ -40,10 +37,20 @@ Json ABTestCacheData::ToJson() const
 ABTestCacheData ABTestCacheData::For(const Json& entry, const Json& variant, int position, const Date& today)
 {
     const std::string value = GetString(variant, "value");
-    return {GetString(entry, "key"), WindowDay(entry, "start", today), WindowDay(entry, "over", today),
+    ABTestCacheData record{GetString(entry, "key"), WindowDay(entry, "start"), WindowDay(entry, "over"),
         GetString(entry, "expired"), value, GetInt(entry, "buildVersion"),
         fmt::format("{}+{}-{}", GetString(entry, "desc"), value, GetString(variant, "name")),
         fmt::format("{}.{}", GetInt(entry, "index"), position)};
+    record.SetTime(GetInt(entry, "timeType"), today);
+    return record;
+}
+
+void ABTestCacheData::SetTime(int timeType, const Date& today)
+{
+    constexpr int kCountedInDays = 1;
+    if (timeType != kCountedInDays) return;
+    for (std::string* day : {&ABStartTime, &ABOverTime})
+        if (const std::optional<int> offset = ParseInt(*day)) *day = today.AddDays(*offset).Text();
 }
 
 bool ABTestCacheData::IsValid(const Date& today) const

@@ -13,6 +13,8 @@ struct ABTestCacheData {
     /// The record for a variant of an entry of "ABTestConfig"; `position` counts from 1.
     static ABTestCacheData For(const Json& entry, const Json& variant, int position, const Date& today);
 
+    /// Turns a window that is counted in days from today into dates.
+    void SetTime(int timeType, const Date& today);
     bool IsValid(const Date& today) const;
 
     std::string ABKey;

@@ -2,27 +2,26 @@
 
 namespace Palwick {
 
-namespace {
-
 using Condition = DailyTaskNewConditionType;
-
-constexpr DailyTaskNewData kGoals[] = {
-    {1, Condition::EnterLibrary, 2, 10, 1, "DailyGoalLibraryPic"},
-    {2, Condition::WatchVideo, 1, 10, 1, "DailyGoalWatchVideo"},
-    {3, Condition::EnterChallenge, 1, 10, 1, "DailyGoalChallengePic"},
-    {4, Condition::UseItem, 1, 50, 1, "DailyGoalUseProps"},
-};
-
-} // namespace
 
 DailyTaskNewInfo::DailyTaskNewInfo(const DailyTaskNewData& data)
     : TaskProgress("QV_DAILY_TASKNEW_" + std::to_string(data.id), data.conditionValue), m_configData(data)
 {}
 
+void DailyGoals::ReadDailyTaskNewConfig()
+{
+    m_dictDailyTaskNewConfigs = {
+        {1, Condition::EnterLibrary, 2, 10, 1, "DailyGoalLibraryPic"},
+        {2, Condition::WatchVideo, 1, 10, 1, "DailyGoalWatchVideo"},
+        {3, Condition::EnterChallenge, 1, 10, 1, "DailyGoalChallengePic"},
+        {4, Condition::UseItem, 1, 50, 1, "DailyGoalUseProps"},
+    };
+}
+
 void DailyGoals::InitDailyTaskNewInfos()
 {
     m_dictDailyTaskNewInfos.clear();
-    for (const DailyTaskNewData& goal : kGoals)
+    for (const DailyTaskNewData& goal : m_dictDailyTaskNewConfigs)
         m_dictDailyTaskNewInfos.push_back(std::make_shared<DailyTaskNewInfo>(goal));
 }
 
@@ -53,7 +52,8 @@ bool DailyGoals::HasTaskNewFinishUnCalim() const
 
 bool DailyGoals::HasTaskNewBoxFinishUnCalim() const
 {
-    return GetTaskNewFinishedCount() == std::ssize(kGoals) && !dailyTaskNewBox.IsOn();
+    const int finished = GetTaskNewFinishedCount();
+    return finished > 0 && finished == std::ssize(m_dictDailyTaskNewInfos) && !dailyTaskNewBox.IsOn();
 }
 
 } // namespace Palwick

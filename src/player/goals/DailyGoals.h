@@ -55,9 +55,11 @@ public:
     bool boxAutoOpenDailyTaskPopup = false;
 
 protected:
+    void ReadDailyTaskNewConfig();
     void InitDailyTaskNewInfos();
 
 private:
+    std::vector<DailyTaskNewData> m_dictDailyTaskNewConfigs;
     Infos m_dictDailyTaskNewInfos;
 };
 

@@ -6,6 +6,8 @@ namespace Palwick {
 struct AwardGameData {
     /// The background stays.
     void Clear() { *this = {.backgroundIndex = backgroundIndex}; }
+    void SetItemData(int coins, int brushes, int hints, int background);
+    void AddStarNew() { ++starnew; }
 
     int coin = 0;
     int brush = 0;
@@ -18,6 +20,9 @@ struct AwardGameData {
 
 /// What the player had just before that, so that a screen can count up from it.
 struct HistoryGameData {
+    /// Takes the snapshot.
+    void SetData();
+
     int level = 0;
     int exp = 0;
     int coin = 0;

@@ -147,6 +147,12 @@ std::vector<int> Bag::GetBagItemBuyIndexOrder(Type type) const
     return order;
 }
 
+int Bag::BagItemSort(const std::vector<int>& order, const BagItem& a, const BagItem& b)
+{
+    const auto boughtApart = std::ranges::find(order, a.index) - std::ranges::find(order, b.index);
+    return boughtApart != 0 ? static_cast<int>(boughtApart) : a.index - b.index;
+}
+
 const Json& Bag::Statuses(Type type) const
 {
     return type == Type::Frame ? m_jsonBagFrame : m_jsonBagBackground;
@@ -161,7 +167,7 @@ void Bag::MakeItems(Items& items, Type type, int first, int end)
 Bag::Items Bag::InDisplayOrder(Items items, Type type) const
 {
     const std::vector<int> order = GetBagItemBuyIndexOrder(type);
-    std::ranges::stable_sort(items, {}, [&](const BagItem* item) { return std::ranges::find(order, item->index); });
+    std::ranges::sort(items, [&](const BagItem* a, const BagItem* b) { return BagItemSort(order, *a, *b) < 0; });
     return items;
 }
 

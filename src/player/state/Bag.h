@@ -44,6 +44,8 @@ public:
     BagItem::ItemStatus GetBagItemStatus(BagItem::ItemType type, int index) const;
     void SetBagItemStatus(BagItem::ItemType type, int index, BagItem::ItemStatus status);
     std::vector<int> GetBagItemBuyIndexOrder(BagItem::ItemType type) const;
+    /// Below 0 when `a` is shown before `b`.
+    static int BagItemSort(const std::vector<int>& order, const BagItem& a, const BagItem& b);
 
 protected:
     void LoadBag();

@@ -59,7 +59,7 @@ void ChallengeCalendar::InitChallengeNewState(const Date& day, int levelId)
 {
     if (EntryOn(day)) return;
     m_dictChallengeNewInfo.Set(day.Text(), ChallengeEntry{levelId, ChallengeState::Started}.Text());
-    m_dictChallengeNewInfo.Save();
+    SaveChallengeNewList();
 }
 
 void ChallengeCalendar::SetChallengeNewState(int levelId, int state)
@@ -72,7 +72,7 @@ void ChallengeCalendar::SetChallengeNewState(int levelId, int state)
 
     Player::crown_super_num.Add(step->crowns);
     m_dictChallengeNewInfo.Set(day->Text(), ChallengeEntry{levelId, step->state}.Text());
-    m_dictChallengeNewInfo.Save();
+    SaveChallengeNewList();
     CalculateChallengeNewPoint(day->year, day->month);
 }
 

@@ -25,6 +25,7 @@ public:
     void InitChallengeNewState(const Date& day, int levelId);
     /// Asks for `Opened`, `ThirdDone` or `Completed`. A day never goes back.
     void SetChallengeNewState(int levelId, int state);
+    void SaveChallengeNewList() const { m_dictChallengeNewInfo.Save(); }
 
     int GetChallengeNewPoint(int year, int month) const;
     ChallengeTrophyInfo GetChallengeNewTrophyInfo(int year, int month) const;

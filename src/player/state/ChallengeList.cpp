@@ -9,7 +9,6 @@ namespace {
 
 constexpr StoredText kFirstDate{"QV_DAILYCHALLENGE_FIRST_DATE"};
 constexpr StoredList kLoadedDates{"QV_DAILY_CHALLENGE_LOADED_LIST", ';', Storage::Direct};
-constexpr StoredInt kTodayEnter{"QV_CHALLENGENEW_TODAY_ENTER", 0, Storage::Direct};
 constexpr Date kEarliestFirstDate{2021, 2, 1};
 
 } // namespace
@@ -40,7 +39,7 @@ void ChallengeList::RefreshDailyChallengeList()
         m_dicDailyChallenge.Set(day.Text(), ChallengeEntry{levelId, 0}.Text());
     }
     if (used.size() > usedBefore) m_dicDailyChallenge.Save();
-    kTodayEnter.Set(0);
+    challengeNewTodayEnter.Set(0);
 }
 
 void ChallengeList::AddDailyChallengeRecord(int levelId, bool isToday)

@@ -9,6 +9,9 @@ namespace Palwick {
 /// completed on its day (1) or later (2).
 class ChallengeList {
 public:
+    /// A new challenge picture has been opened since the list was last refreshed.
+    static constexpr StoredInt challengeNewTodayEnter{"QV_CHALLENGENEW_TODAY_ENTER", 0, Storage::Direct};
+
     /// Gives a picture to every day that lacks one, while the catalogue has any.
     void RefreshDailyChallengeList();
     void AddDailyChallengeRecord(int levelId, bool isToday);

@@ -31,7 +31,8 @@ void Experience::ReadExperienceTables()
 void Experience::LoadExperience()
 {
     m_nExp = kLegacyExp.Get();
-    m_nExpNew = kExp.Get();
+    // A damaged number below zero would take for ever to make up.
+    m_nExpNew = std::max(kExp.Get(), 0);
 }
 
 void Experience::WorkOutLevel()

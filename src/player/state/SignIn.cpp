@@ -51,10 +51,12 @@ int SignIn::GetSevenDayCheckInDays()
 void SignIn::SevenDayCheckInToday()
 {
     sevenDayCheckInTime.Set(Calendar::Today().Text());
-    const bool startsOver = StoredDays() == kStreakDays;
-    std::vector<std::string> doubled = startsOver ? std::vector<std::string>() : kDoubled.Get();
-    if (std::ssize(doubled) < kStreakDays) doubled.emplace_back("0");
-    kDays.Set(startsOver ? 1 : StoredDays() + 1);
+    const int daysBefore = StoredDays() % kStreakDays;
+    // An item for each day, also after damage: today's is what keeps its reward from being doubled again and again.
+    std::vector<std::string> doubled = kDoubled.Get();
+    doubled.resize(daysBefore, "0");
+    doubled.emplace_back("0");
+    kDays.Set(daysBefore + 1);
     kDoubled.Set(doubled);
 }
 

@@ -18,7 +18,7 @@ void StarBoxes::AddStarNewCount()
 {
     starNewCount.Add();
     Player::all_star_count.Add();
-    ++DataManager::S().GetAwardGameData().starnew;
+    DataManager::S().GetAwardGameData().AddStarNew();
     EventSystem::S().Send(eGameMessage::RefreshMainUIStarBox);
 }
 
@@ -33,11 +33,10 @@ void StarBoxes::OpenStarNewBox()
 void StarBoxes::GiveStarBoxAward()
 {
     DataManager& data = DataManager::S();
-    AwardGameData& award = data.GetAwardGameData();
-    award.coin = Random::S().Range(kFewestCoins, kMostCoins + 1);
-    award.brush = award.hint = 0;
-    data.AddCurrency(ConstData::eCurrencyId::Coin, award.coin, false);
-    award.backgroundIndex = HoldsBackground(openStarBoxCount.Get()) ? data.UnlockOneBackground() : -1;
+    const int coins = Random::S().Range(kFewestCoins, kMostCoins + 1);
+    data.AddCurrency(ConstData::eCurrencyId::Coin, coins, false);
+    const int background = HoldsBackground(openStarBoxCount.Get()) ? data.UnlockOneBackground() : -1;
+    data.GetAwardGameData().SetItemData(coins, 0, 0, background);
 }
 
 } // namespace Palwick

@@ -12,7 +12,7 @@ public:
     static constexpr StoredInt openStarBoxCount{"QV_OPENSTARBOX"};
 
     /// The stars that a box needs: the same for every one.
-    static constexpr int GetStarBoxOpenStar() { return 3; }
+    static constexpr int GetStarBoxOpenStar(int /*box*/ = 0) { return 3; }
 
     /// Boxes count from 1.
     static constexpr bool HoldsBackground(int box) { return box == 1 || box == 3 || (box >= 7 && (box - 7) % 5 == 0); }

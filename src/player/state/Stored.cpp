@@ -36,10 +36,27 @@ void StoredText::Set(std::string_view value) const
     PlayerPrefsMgr::Save();
 }
 
-std::vector<std::string> StoredList::Get() const
+StringArrays::Texts StringArrays::GetStringArray(std::string_view key, char separator)
 {
     const std::string text = Preferences::GetString(key);
-    return text.empty() ? std::vector<std::string>() : Split(text, separator);
+    return text.empty() ? Texts() : Split(text, separator);
+}
+
+bool StringArrays::SetStringArray(std::string_view key, char separator, const Texts& items)
+{
+    StoredList{key, separator, Storage::Local}.Set(items);
+    return !items.empty();
+}
+
+bool StringArrays::SetLocalStringArray(std::string_view key, char separator, const Texts& items)
+{
+    StoredList{key, separator, Storage::Direct}.Set(items);
+    return !items.empty();
+}
+
+std::vector<std::string> StoredList::Get() const
+{
+    return StringArrays::GetStringArray(key, separator);
 }
 
 void StoredList::Set(const std::vector<std::string>& items) const

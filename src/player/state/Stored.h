@@ -34,7 +34,19 @@ struct StoredText {
     Storage storage = Storage::BackedUp;
 };
 
-/// Texts joined by a separator. An empty list has no key.
+/// Texts joined by a separator, under any key. An empty list has no key, and storing one answers false.
+class StringArrays {
+public:
+    using Texts = std::vector<std::string>;
+
+    static Texts GetStringArray(std::string_view key, char separator);
+    static bool SetStringArray(std::string_view key, char separator, const Texts& items);
+    /// The same, straight in the engine's store.
+    static Texts GetLocalStringArray(std::string_view key, char separator) { return GetStringArray(key, separator); }
+    static bool SetLocalStringArray(std::string_view key, char separator, const Texts& items);
+};
+
+/// Such a list under a key of its own.
 struct StoredList {
     std::vector<std::string> Get() const;
     void Set(const std::vector<std::string>& items) const;
