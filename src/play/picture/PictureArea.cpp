@@ -15,7 +15,8 @@ namespace Palwick {
 
 namespace {
 
-constexpr float kEdgePadding = Space::Medium;
+/// Above, it keeps a picture on a wide screen clear of the tools and offers; below, it keeps it centred.
+constexpr Insets kEdgePadding{Space::Medium, 100};
 /// In picture pixels, and as wide as the lines inside it.
 constexpr float kBorderSize = 3;
 constexpr float kPinchSensitivity = 0.005f;
@@ -112,7 +113,7 @@ void PictureArea::Setup(const LevelInfoPtr& levelInfo, int selectedColorIndex)
 void PictureArea::FitPicture(Vec2 imageSize)
 {
     ResolveLayout(GetNode());
-    const Vec2 room = m_content->Size() - Insets(kEdgePadding).Total();
+    const Vec2 room = m_content->Size() - kEdgePadding.Total();
     m_pictureContainer->SetSize(imageSize);
     m_pictureContainer->SetScale(std::min({room.x / imageSize.x, room.y / imageSize.y, 1.0f}));
 }

@@ -268,6 +268,25 @@ TEST_F(DrawingTest, ACameraFilmsItsOwnRootWhenSomethingChanges)
     EXPECT_THAT(Near(-100, 100), IsColor(kGreen));
 }
 
+TEST_F(DrawingTest, ALargeTextureShowsNothingOfTheOneWhosePlaceItTakes)
+{
+    constexpr PixelSize kLarge{1100, 1100};
+    Image& image = Show(Picture().Size(100)).Get<Image>();
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        Texture first(Bitmap(kLarge, color.To32()));
+        Texture second(Bitmap(kLarge, kBlack.To32()));
+        for (const auto& [texture, expected] : {std::pair(&first, color), {&second, kBlack}, {&first, color}}) {
+            image.SetTexture(*texture);
+            EXPECT_THAT(Near(0, 0), IsColor(expected));
+        }
+    }
+
+    Texture blank(kLarge);
+    image.SetTexture(blank);
+    Near(0, 0);
+    EXPECT_EQ(blank.Pixels().At(500, 500).a, 0);
+}
+
 TEST_F(DrawingTest, TheCanvasKeepsOneSideOfTheReferenceSize)
 {
     const std::pair<PixelSize, Vec2> cases[] = {{{720, 1600}, {640, 1422.2f}}, {{768, 1024}, {852, 1136}}};

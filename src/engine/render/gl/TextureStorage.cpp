@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 namespace Engine {
 
 namespace {
@@ -33,6 +35,59 @@ void Unpremultiply(std::vector<Color32>& pixels)
     }
 }
 
+GLuint NewTexture(PixelSize size)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+/// The last two large textures that were let go, kept for the next of their size. One picture's lines and art follow
+/// another's, and fresh memory for them takes longer than decoding them does. They last as long as the context.
+class Spares {
+public:
+    static Spares& Get()
+    {
+        static Spares spares;
+        return spares;
+    }
+
+    /// 0 when there is none. Spares of another size make way for the new texture.
+    GLuint Take(PixelSize size)
+    {
+        if (!IsLarge(size)) return 0;
+        ChangeTo(size);
+        for (GLuint& texture : m_textures)
+            if (texture != 0) return std::exchange(texture, 0);
+        return 0;
+    }
+
+    void KeepOrDelete(GLuint texture, PixelSize size)
+    {
+        if (IsLarge(size)) {
+            ChangeTo(size);
+            std::swap(texture, m_textures[m_textures[0] == 0 ? 0 : 1]);
+        }
+        glDeleteTextures(1, &texture);
+    }
+
+private:
+    static bool IsLarge(PixelSize size) { return size.width > 1024 && size.height > 1024; }
+
+    void ChangeTo(PixelSize size)
+    {
+        if (std::exchange(m_size, size) == size) return;
+        glDeleteTextures(2, m_textures.data());
+        m_textures = {};
+    }
+
+    PixelSize m_size;
+    std::array<GLuint, 2> m_textures{};
+};
+
 } // namespace
 
 TextureStorage& TextureStorage::Of(const Texture& texture)
@@ -49,12 +104,13 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels)
     : m_size(size), m_application(App()), m_isOpaque(!pixels.empty() && Premultiply(pixels))
 {
     MarkChanged();
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-        pixels.empty() ? nullptr : pixels.data());
-    if (!pixels.empty()) return;
+    m_texture = Spares::Get().Take(size);
+    if (m_texture == 0) m_texture = NewTexture(size);
+    if (!pixels.empty()) {
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
     BindFramebuffer();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -63,7 +119,7 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels)
 TextureStorage::~TextureStorage()
 {
     glDeleteFramebuffers(1, &m_framebuffer);
-    glDeleteTextures(1, &m_texture);
+    Spares::Get().KeepOrDelete(m_texture, m_size);
     if (m_application) m_application->RequestDraw();
 }
 
