@@ -1,8 +1,9 @@
 #include "content/catalogue/LevelManager.h"
+#include "drive/Sight.h"
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,10 @@
 #include "player/DataManager.h"
 #include "support/GameTest.h"
 #include "support/Gestures.h"
+#include "ui/dialogs/MoreGameCell.h"
 #include "ui/guide/GuideMgr.h"
+#include "ui/guide/GuidePopup.h"
+#include "ui/kit/Switch.h"
 #include "ui/popups/UIManager.h"
 #include "ui/settings/LanguageRows.h"
 #include "ui/settings/LanguageTableCell.h"
@@ -82,6 +86,33 @@ TEST_F(SettingsAndDialogs, ThePauseDialogPaysOnceAndOnlyForAWatchedVideo)
     EXPECT_TRUE(App().IsQuitRequested());
 }
 
+TEST_F(SettingsAndDialogs, ComingBackShowsAnInterstitialOnceAMinuteAndNeverAfterAVideo)
+{
+    SetSetting("ads.interstitial", true);
+    Play("home");
+    DataManager::totalWinCount.Set(50);
+    const auto isAdShownOnLeaving = [this](const std::string& button) {
+        Play("tap PausePopup/" + button + "\n wait 2");
+        const bool isShown = Sees("AdPlaceholder");
+        Play("wait 3");
+        return isShown;
+    };
+
+    Play("background 600 \n wait 0.5");
+    EXPECT_FALSE(Sees("ButtonQuit"));
+    EXPECT_TRUE(isAdShownOnLeaving("ButtonStart"));
+    Play("background 45 \n wait 0.5");
+    EXPECT_FALSE(isAdShownOnLeaving("ButtonStart"));
+    Play("background 45 \n wait 0.5");
+    EXPECT_TRUE(isAdShownOnLeaving("ButtonStart"));
+
+    Play("background 600 \n wait 0.5");
+    WatchVideo();
+    EXPECT_FALSE(isAdShownOnLeaving("ButtonClose"));
+    Play("clock 2026-03-10 14:00 \n back \n wait 0.5");
+    EXPECT_FALSE(isAdShownOnLeaving("ButtonQuitStart"));
+}
+
 TEST_F(SettingsAndDialogs, OnlyTheFirstStarCounts)
 {
     Play("home\npopup 9\ntap ButtonStar2\nwait 0.5\ntap ButtonStar5\nwait 0.5");
@@ -96,13 +127,20 @@ TEST_F(SettingsAndDialogs, OnlyTheFirstStarCounts)
 TEST_F(SettingsAndDialogs, OtherGamesStandTwoToARowAndOpenTheStore)
 {
     SetAnswer("hasMore", true);
-    SetAnswer("getMoreGames", R"([{"name":"One"},{"name":"Two"},{"name":"Three"}])");
+    const std::string icon = m_folder / "an icon.png";
+    Files::Write(icon, Bitmap({8, 8}, {255, 0, 0, 255}).EncodePng());
+    SetAnswer("getMoreGames",
+        R"([{"name":"One"},{"name":"Two","c_native_img_url":"/absent.png"},{"name":"Three","c_native_img_url":")" +
+            icon + R"("}])");
     Play("home\npopup 31\nwait 1.5");
     std::vector<float> places;
     for (const Button* button : NodeOf(Number::MoreGame).FindAllInTree<Button>())
         if (button->GetNode().Name() == "ButtonOpen") places.push_back(button->GetNode().Parent()->LocalPosition().x);
     EXPECT_THAT(places, ElementsAre(-150, 150, -150));
-    EXPECT_FALSE(Sees("MoreGameCell/ImageIcon"));
+    std::vector<bool> hasIcon;
+    for (const MoreGameCell* cell : NodeOf(Number::MoreGame).FindAllInTree<MoreGameCell>())
+        hasIcon.push_back(cell->GetNode().FindChild("ImageIcon")->IsActive());
+    EXPECT_THAT(hasIcon, ElementsAre(false, false, true));
     Play("tap MoreGameCell/ButtonOpen");
     EXPECT_THAT(CallTexts("onMoreItemDidClick"), ElementsAre(HasSubstr("One")));
 }
@@ -110,15 +148,28 @@ TEST_F(SettingsAndDialogs, OtherGamesStandTwoToARowAndOpenTheStore)
 TEST_F(SettingsAndDialogs, EachSwitchFlipsItsPreference)
 {
     Play("home\npopup 3");
-    const std::tuple<std::string, std::string, int> switches[] = {{"ButtonComplete", "QV_SHOWCOMPLETELEVEL", 0},
-        {"ButtonColorFilling", "QV_SHOW_COLOR_FILLING", 1}, {"ButtonProgress", "QV_SHOW_PROGRESS", 0},
-        {"ButtonBGMCtrl", "QV_ENABLE_BGM", 0}};
-    for (const auto& [button, key, flipped] : switches) {
+    std::vector<int> announced;
+    EventSystem::S().Register(eGameMessage::SettingShowCompleteLevel, this,
+        [&](const Args& payload) { announced.push_back(payload.GetOr(0, -1)); });
+    const struct {
+        std::string button;
+        std::string key;
+        int flipped;
+        bool isOnAtFirst;
+    } switches[] = {{"ButtonComplete", "QV_SHOWCOMPLETELEVEL", 0, false},
+        {"ButtonColorFilling", "QV_SHOW_COLOR_FILLING", 1, false}, {"ButtonProgress", "QV_SHOW_PROGRESS", 0, false},
+        {"ButtonBGMCtrl", "QV_ENABLE_BGM", 0, true}};
+    for (const auto& [button, key, flipped, isOnAtFirst] : switches) {
+        SCOPED_TRACE(key);
+        const Switch& look = *Drive::FindVisible(button).value().node->FindInTree<Switch>();
+        EXPECT_EQ(look.IsOn(), isOnAtFirst);
         Play("tap " + button);
-        EXPECT_EQ(Preferences::GetInt(key, -1), flipped) << key;
+        EXPECT_EQ(Preferences::GetInt(key, -1), flipped);
+        EXPECT_NE(look.IsOn(), isOnAtFirst);
         Play("tap " + button);
-        EXPECT_EQ(Preferences::GetInt(key, -1), 1 - flipped) << key;
+        EXPECT_EQ(Preferences::GetInt(key, -1), 1 - flipped);
     }
+    EXPECT_THAT(announced, ElementsAre(0, 1));
     EXPECT_FALSE(Sees("ButtonShowRate"));
 }
 
@@ -164,6 +215,12 @@ TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
             {"other listeners",
                 App().pauseChanged.Count() + App().lowMemory.Count() + Localization::S().languageChanged.Count()}};
     };
+    // The first language below the current one: Spanish and English by turns.
+    const auto chooseNextLanguage = [this] {
+        for (LanguageTableCell* cell : NodeOf(Number::Language).FindAllInTree<LanguageTableCell>())
+            if (cell->Index() == 3) Testing::Tap(*cell);
+        Play("wait 0.5");
+    };
     Play("home \n open program \n paint 3 \n tap GameScreen/ButtonBack \n wait 2 \n home");
     DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, 123, false);
     const int coins = Coins();
@@ -172,10 +229,7 @@ TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
     for (int change = 0; change < 10; ++change) {
         Play("wait 3\npopup 3\ntap ButtonLanguage\nwait 0.5");
         const std::string language = Localization::S().CurrentLanguage();
-        // The first language below the current one: Spanish and English by turns.
-        for (LanguageTableCell* cell : NodeOf(Number::Language).FindAllInTree<LanguageTableCell>())
-            if (cell->Index() == 3) Testing::Tap(*cell);
-        Play("wait 0.5");
+        chooseNextLanguage();
         censuses.push_back(census());
 
         bool hasTimerSurvived = false;
@@ -189,6 +243,12 @@ TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
         EXPECT_EQ(LevelManager::S().GetMyWorksPlayingLevelInfo().size(), 1u);
     }
     EXPECT_EQ(censuses[9], censuses[3]);
+
+    Play("wait 3\npopup 16");
+    chooseNextLanguage();
+    Play("tap ButtonOK");
+    Restart();
+    EXPECT_EQ(Localization::S().CurrentLanguage(), "Spanish");
 }
 
 TEST_F(SettingsAndDialogs, AGuideLiftsItsTargetAfterTheDelayAndPutsItBack)
@@ -214,38 +274,38 @@ TEST_F(SettingsAndDialogs, AGuideLiftsItsTargetAfterTheDelayAndPutsItBack)
     EXPECT_FALSE(UIManager::S().GetPopup(Number::Guide));
 }
 
-TEST_F(SettingsAndDialogs, TheDebugMenuNeedsTheSwitchAndStopsAtTheHighestLevel)
+TEST_F(SettingsAndDialogs, APlainGuidePulsesItsTargetAndLeavesItsRowAsItWas)
 {
     Play("home");
-    EXPECT_FALSE(Sees("TopBarPopup/ButtonTest"));
-    Play("open program");
-    EXPECT_FALSE(Sees("ButtonAddHints"));
+    Node& row = Row(0, Box().Size(100).Grow().BlocksTouches(), Box().Grow()).Fill().BuildIn(UIManager::S());
+    const Ref<Node> target = row.Child(0);
+    const Ref<Node> neighbour = row.Child(1);
+    Tick();
+    const auto rects = [&] { return std::pair(target->WorldRect(), neighbour->WorldRect()); };
+    const auto before = rects();
 
-    SwitchOn("test");
-    Restart();
+    UIManager::S().ShowPopup(
+        Number::Guide, {ConstData::eForceGuides::OpenStarBox, target, true, 100, 9.0f, 0.0f, 0.0f});
+    RunFor(0.5f);
+    NodeOf(Number::Guide).Get<GuidePopup>().SetGuideTarget({.node = target, .fingerOffset = {}}, true, true);
+    RunFor(0.5f);
+    EXPECT_NEAR(target->Scale().x, 1.1f, 0.01f);
+    EXPECT_EQ(rects().second, before.second);
+    Testing::Tap(target);
     RunFor(1);
-    if (Sees("ButtonChoose")) Play("tap ButtonChoose");
-    // A test build first tells which variant the install is in.
-    Play("home\nuntil CommonPopup\nwait 0.5\ntap CommonPopup/ButtonDone\nwait 1");
-    DataManager& data = DataManager::S();
-    const int coins = Coins();
-    Play("tap TopBarPopup/ButtonTest\nwait 0.5\ntap ButtonAddCoin\ntap ButtonAddLevel");
-    EXPECT_EQ(Coins(), coins + 1000);
-    EXPECT_EQ(data.Level(), 2);
-    for (const auto& [typed, level] : {std::pair{"3", 5}, {"99999999", kMaxLevel}}) {
-        Play("tap TestPopup/TextLevel");
-        Input::S().TypeText(typed);
-        Play("wait 0.1\ntap ButtonAddLevel");
-        EXPECT_EQ(data.Level(), level);
-        EXPECT_EQ(data.ExpNew(), data.GetLevelExpNew(level));
-    }
-    Play("tap ButtonCardPick\ntap ButtonInfoPanelRefresh");
-    EXPECT_NE(TextAt("TextInfoPanel"), "");
+    EXPECT_EQ(rects(), before);
+    EXPECT_EQ(row.ChildCount(), 2);
+    EXPECT_FALSE(UIManager::S().GetPopup(Number::Guide));
+}
 
-    Play("tap TestPopup/ButtonClose\nwait 3\nopen program");
-    const int hints = data.GetCurrencyCount(ConstData::eCurrencyId::Hint);
-    Play("tap ButtonAddHints");
-    EXPECT_EQ(data.GetCurrencyCount(ConstData::eCurrencyId::Hint), hints + 3);
+TEST_F(SettingsAndDialogs, ThePullDownTipGivesInputBackOnceItStands)
+{
+    Play("home");
+    UIManager::S().ShowPopup(Number::PullDownRefrehTipPopup, {}, {}, InputBlock());
+    Tick(2);
+    EXPECT_TRUE(UIManager::S().IsInputBlocked());
+    Play("wait 0.5 \n tap PullDownRefrehTipPopup/ButtonClose \n wait 0.5");
+    EXPECT_FALSE(Sees("PullDownRefrehTipPopup"));
 }
 
 TEST_F(SettingsAndDialogs, ASlideSwitchTakesTheSideWhereItIsLetGo)

@@ -1,8 +1,8 @@
 #include "drive/PopupSamples.h"
 
 #include "content/catalogue/LevelManager.h"
+#include "drive/Sight.h"
 #include "engine/text/Localization.h"
-#include "engine/ui/Button.h"
 #include "framework/Prelude.h"
 #include "player/ConstData.h"
 #include "ui/popups/UIManager.h"
@@ -34,8 +34,9 @@ Args SampleInputs(eUIPopupClassName number)
     case Number::BrushFlyAnimation: return {20};
     case Number::Pause: return {ConstData::ePauseType::Quit};
     case Number::Guide: {
-        const Ref<Node> tab = UIManager::S().GetPopup(Number::MainScreenNav)->GetNode().FindInTree<Button>()->GetNode();
-        return {ConstData::eForceGuides::OpenStarBox, tab, true, 100, 0.0f, 0.0f, 0.0f};
+        const std::optional<VisibleNode> starBox = FindVisible("BtnStarBox");
+        return {ConstData::eForceGuides::OpenStarBox, Ref<Node>(starBox ? starBox->node : nullptr), true, 100, 0.0f,
+            0.0f, 0.0f};
     }
     case Number::Common: return {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0};
     case Number::NewUpdate: return {75, false, Action()};

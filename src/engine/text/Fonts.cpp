@@ -19,6 +19,23 @@ constexpr const char* kConfiguration = R"(<fontconfig>
     <cachedir prefix="xdg">fontconfig</cachedir>
 </fontconfig>)";
 
+/// In ems. The Cyrillic font's bold is lighter than the Latin one's, beside which it stands in one line.
+constexpr double kComfortaaExtraWeight = 0.024;
+
+struct Face {
+    cairo_font_face_t* font;
+    /// What an outline adds to the width of every stem, in ems.
+    double extraWeight;
+};
+
+double ExtraWeightOf(PangoFont* font)
+{
+    PangoFontDescription* description = pango_font_describe(font);
+    const bool isLight = g_strcmp0(pango_font_description_get_family(description), "Comfortaa") == 0;
+    pango_font_description_free(description);
+    return isLight ? kComfortaaExtraWeight : 0;
+}
+
 struct Library {
     Library()
     {
@@ -41,7 +58,7 @@ struct Library {
     FcConfig* config = FcConfigCreate();
     cairo_font_options_t* options = cairo_font_options_create();
     PangoContext* context = nullptr;
-    std::vector<cairo_font_face_t*> faces;
+    std::vector<Face> faces;
 };
 
 Library& TheLibrary()
@@ -56,9 +73,10 @@ class Sheet {
 public:
     Sheet(PixelSize size, GlyphId glyph, float emPixels)
         : m_size(size), m_surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.width, size.height)),
-          m_cairo(cairo_create(m_surface)), m_glyph{glyph.index, 0, 0}
+          m_cairo(cairo_create(m_surface)), m_glyph{glyph.index, 0, 0},
+          m_outline(TheLibrary().faces.at(glyph.face).extraWeight * emPixels)
     {
-        cairo_set_font_face(m_cairo, TheLibrary().faces.at(glyph.face));
+        cairo_set_font_face(m_cairo, TheLibrary().faces.at(glyph.face).font);
         cairo_set_font_options(m_cairo, TheLibrary().options);
         cairo_set_font_size(m_cairo, emPixels);
     }
@@ -73,7 +91,9 @@ public:
     {
         cairo_text_extents_t ink;
         cairo_glyph_extents(m_cairo, &m_glyph, 1, &ink);
-        return Rect::Between({ink.x_bearing, -ink.y_bearing - ink.height}, {ink.x_bearing + ink.width, -ink.y_bearing});
+        const Vec2 min(ink.x_bearing, -ink.y_bearing - ink.height);
+        const Vec2 rim = ink.width > 0 ? Vec2(m_outline / 2, m_outline / 2) : Vec2();
+        return Rect::Between(min - rim, min + Vec2(ink.width, ink.height) + rim);
     }
 
     /// As a path, because Cairo would move a glyph to a whole pixel.
@@ -81,7 +101,12 @@ public:
     {
         cairo_translate(m_cairo, pen.x, m_size.AsVec2().y - pen.y);
         cairo_glyph_path(m_cairo, &m_glyph, 1);
-        cairo_fill(m_cairo);
+        cairo_fill_preserve(m_cairo);
+        if (m_outline > 0) {
+            cairo_set_line_width(m_cairo, m_outline);
+            cairo_set_line_join(m_cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(m_cairo);
+        }
         cairo_surface_flush(m_surface);
 
         const unsigned char* coverage = cairo_image_surface_get_data(m_surface);
@@ -98,6 +123,7 @@ private:
     cairo_surface_t* m_surface;
     cairo_t* m_cairo;
     cairo_glyph_t m_glyph;
+    double m_outline;
 };
 
 } // namespace
@@ -109,11 +135,11 @@ PangoContext* Context()
 
 int FaceOf(PangoFont* font)
 {
-    std::vector<cairo_font_face_t*>& faces = TheLibrary().faces;
+    std::vector<Face>& faces = TheLibrary().faces;
     cairo_font_face_t* face = cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
-    const auto known = std::ranges::find(faces, face);
+    const auto known = std::ranges::find(faces, face, &Face::font);
     if (known != faces.end()) return static_cast<int>(known - faces.begin());
-    faces.push_back(cairo_font_face_reference(face));
+    faces.push_back({cairo_font_face_reference(face), ExtraWeightOf(font)});
     return static_cast<int>(faces.size()) - 1;
 }
 

@@ -171,9 +171,9 @@ void TestPopup::OnClickAddLevel()
 {
     const std::string& input = m_textLevel->GetText();
     const int levels = input.empty() ? 1 : ParseInt(input).value_or(0);
-    if (levels <= 0) return;
     DataManager& data = DataManager::S();
     const int target = std::min(SaturatingAdd(data.Level(), levels), kMaxLevel);
+    if (target <= data.Level()) return;
     data.AddExpNew(data.GetNextLevelNeedExpNew(target - 1) - data.ExpNew());
     EventSystem::S().Send(eGameMessage::RefreshMainUILevelInfo);
 }

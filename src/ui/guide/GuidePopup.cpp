@@ -95,6 +95,9 @@ void GuidePopup::LiftTarget()
     Node& target = *m_target.node;
     m_targetParent = target.Parent();
     m_nTargetSiblingIndex = target.SiblingIndex();
+    m_gap = Box().Size(target.Size().x, target.Size().y).BuildIn(m_targetParent);
+    m_gap->EditHints().isFloating = target.Hints().isFloating;
+    m_gap->SetSiblingIndex(m_nTargetSiblingIndex);
     target.SetParent(&GetNode(), Node::Keep::World);
     target.SetAsFirstSibling();
     target.GetOrAdd<Button>().clicked.AddOnce({this, &GuidePopup::OnClickTarget});
@@ -113,6 +116,10 @@ void GuidePopup::LiftTarget()
 void GuidePopup::PutTargetBack()
 {
     m_actions.Kill();
+    if (const Ref<Node> gap = std::exchange(m_gap, nullptr)) {
+        gap->SetActive(false);
+        gap->Destroy();
+    }
     const Ref<Node> parent = std::exchange(m_targetParent, nullptr);
     if (!parent || !m_target.node || !m_target.revert) return;
 

@@ -49,6 +49,8 @@ private:
 
     /// Empty unless the target is lifted.
     Ref<Node> m_targetParent;
+    /// Keeps the target's place in a row or a column, so that its neighbours stay where they are.
+    Ref<Node> m_gap;
     int m_nTargetSiblingIndex = 0;
     Vec2 m_vecOrgScale;
     int m_nTimerID;

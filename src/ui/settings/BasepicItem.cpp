@@ -25,7 +25,7 @@ View BasepicItem::Layout()
 void BasepicItem::Refresh(const PicItem& item)
 {
     const int number = item.index + 1;
-    m_text->SetText(fmt::format("{}.{}", number, Term(fmt::format("FeedbackContent{}", number))));
+    m_text->SetText(fmt::format("{}. {}", number, Term(fmt::format("FeedbackContent{}", number))));
     m_selectImage->SetActive(item.isSelect);
     m_imageTrue->SetActive(item.isSelect);
 }

@@ -1,0 +1,92 @@
+#include "app/tables/Popups.h"
+#include "content/language/UpdatableLanguageMgr.h"
+#include "content/tables/CategoryType.h"
+#include "drive/GameCommands.h"
+#include "drive/Sight.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+using namespace Palwick;
+
+namespace {
+
+constexpr int kLanguageCount = 17;
+/// A label that has to shrink further looks out of place beside its neighbours.
+constexpr float kSmallestShrink = 0.7f;
+
+/// The game from its start in the language of that index.
+class EveryLanguageTest : public Testing::GameTest, public testing::WithParamInterface<int> {
+protected:
+    void OnLaunched() override
+    {
+        Localization::S().SetCurrentLanguage(Localization::S().Languages().at(GetParam()));
+        GameTest::OnLaunched();
+    }
+
+    /// Checks the labels that show, or only those below `root`.
+    static void ExpectLegible(const Node* root = nullptr)
+    {
+        for (const Drive::VisibleNode& sight : Drive::VisibleNodes()) {
+            Text* text = sight.node->Find<Text>();
+            if (!text || text->Style().font != Font::Interface || (root && !sight.node->IsInside(*root))) continue;
+            SCOPED_TRACE(fmt::format("{}: \"{}\" at {}", Localization::S().CurrentLanguage(), text->GetText(),
+                Drive::NamedPath(*sight.node)));
+            EXPECT_EQ(text->MissingGlyphCount(), 0);
+            EXPECT_GE(text->ShrinkFactor(), kSmallestShrink);
+            EXPECT_EQ(text->GetText().find('{'), std::string::npos) << "a placeholder is not filled";
+            // Only a row or a column promises its labels room: others hang from a point or below a round button.
+            const Node& box = *sight.node->Parent();
+            if (!box.Find<LayoutGroup>() || sight.node->Hints().isFloating) continue;
+            EXPECT_LE(sight.node->Size().x, box.Size().x + 1) << "it is wider than its box";
+        }
+    }
+
+    void Visit(const std::string& script)
+    {
+        Play(script);
+        ExpectLegible();
+    }
+};
+
+TEST_P(EveryLanguageTest, FitsEveryScreenAndPopup)
+{
+    Visit("home");
+    for (const UIManager::PopupInfo& info : AllPopups()) {
+        // The home screen's bars are open already, and the debug menu is not translated.
+        if (UIManager::S().GetPopup(info.enumName) || info.enumName == eUIPopupClassName::Test) continue;
+        Drive::OpenPopup(Driver(), static_cast<int>(info.enumName));
+        Play("wait 0.2");
+        if (const auto popup = UIManager::S().GetPopup(info.enumName)) ExpectLegible(&popup->GetNode());
+        UIManager::S().ClosePopup(info.enumName, true);
+        Play("wait 0.4");
+    }
+
+    Restart();
+    Visit("home \n tap ButtonMyWorks \n wait 1");
+    Visit("tap ButtonChallenge \n wait 1");
+    Restart();
+    Visit("home \n open program");
+    Visit("paint 3 \n tap GameScreen/ButtonBack \n wait 2 \n home \n tap ButtonMyWorks \n wait 1");
+    Visit("tap MyWorksScreen/LevelListItem \n wait 1");
+    Restart();
+    Visit("home \n open plain \n paint all \n until ButtonContinue \n wait 1");
+    Visit("tap ButtonContinue \n until RewardScreen/ButtonDone \n wait 1");
+}
+
+TEST_P(EveryLanguageTest, TheDownloadableTableNamesTheCategories)
+{
+    Play("home");
+    // The table's format has no column for Turkish.
+    const bool hasColumn = Localization::S().CurrentLanguage() != "Turkish";
+    for (const CategoryType category : CategoryTypeMethod::AllTypes()) {
+        if (category >= CategoryType::Type5) break;
+        const std::string name(CategoryTypeMethod::Name(category));
+        EXPECT_EQ(UpdatableLanguageMgr::S().GetString(name), hasColumn ? Term(name) : name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLanguageTest, testing::Range(0, kLanguageCount));
+
+} // namespace
