@@ -1,5 +1,6 @@
 #include "drive/OpenPicture.h"
 
+#include "content/art/ResMgr.h"
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
@@ -51,6 +52,8 @@ void OpenPicture(Driver& driver, const std::string& uniqueName)
     const LevelInfoPtr picture = FindPicture(uniqueName);
     if (!picture) Fail(fmt::format("there is no picture \"{}\"", uniqueName));
 
+    // As a tap on its cell does.
+    ResMgr::S().UnloadAllUnCachedIconRes();
     GameManager::S().isEnterLevelPlayUnlockVideo = false;
     GameManager::S().LevelSelected(picture, false);
     if (!picture->configData.IsChallengeLevel()) CardPickVersionBManager::S().UserEnterLevel(picture);

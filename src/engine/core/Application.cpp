@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutPass.h"
 
+#include <malloc.h>
+
 namespace Engine {
 
 namespace {
@@ -19,11 +21,19 @@ void RaiseGuarded(const Event<Params...>& event, Params... params)
     event.ForEach([&](const auto& listener) { Guarded([&] { listener(params...); }); });
 }
 
+/// Left to itself, the allocator soon keeps images on the heap, where the holes that they leave never shrink.
+void KeepImagesOffTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+}
+
 } // namespace
 
 Application::Application(AppOptions options) : m_options(std::move(options))
 {
     g_running = this;
+    KeepImagesOffTheHeap();
     // Made first, so that they are destroyed last.
     LogStream::S();
     Time::Real();

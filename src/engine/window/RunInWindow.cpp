@@ -21,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
 constexpr auto kFramePeriod = std::chrono::duration_cast<Clock::duration>(Duration(Time::kFrame));
-constexpr auto kMinimisedPeriod = 6 * kFramePeriod;
+constexpr std::chrono::seconds kTimeToDoze{2};
+constexpr int kFramesPerDoze = 5;
 
 std::atomic<bool> g_wasSignalled = false;
 
@@ -34,19 +35,50 @@ void CatchQuitSignals()
         sigaction(signal, &action, nullptr);
 }
 
-void TickUntilQuit(Window& window)
-{
-    Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
-    while (!App().IsQuitRequested() && !g_wasSignalled) {
-        window.HandleEvents();
-        const Clock::time_point now = Clock::now();
-        App().Tick(Duration(now - std::exchange(previous, now)).count());
-        // A late frame is not made up for: that would only be a stutter the other way.
-        due = std::max(due + (window.IsMinimised() ? kMinimisedPeriod : kFramePeriod), Clock::now());
-        std::this_thread::sleep_until(due);
+/// Ticks 60 times a second.
+class Pacer {
+public:
+    explicit Pacer(Window& window) : m_window(window) {}
+
+    void RunUntilQuit()
+    {
+        Clock::time_point due = Clock::now();
+        while (!App().IsQuitRequested() && !g_wasSignalled) {
+            if (m_window.HandleEvents()) m_lastStir = Clock::now();
+            TickTo(Clock::now());
+            if (IsStill()) {
+                Doze();
+                continue;
+            }
+            // A late frame is not made up for: that would only be a stutter the other way.
+            due = std::max(due + kFramePeriod, Clock::now());
+            std::this_thread::sleep_until(due);
+        }
     }
-}
+
+private:
+    bool IsStill() const { return m_lastTick - m_lastStir > kTimeToDoze; }
+
+    void TickTo(Clock::time_point time)
+    {
+        const int64_t framesDrawn = Renderer::S().FramesDrawn();
+        App().Tick(Duration(time - std::exchange(m_lastTick, time)).count());
+        if (App().IsBusy() || Renderer::S().FramesDrawn() != framesDrawn) m_lastStir = time;
+    }
+
+    /// Waking up costs more than a frame in which nothing happens, so those are slept through and ticked in batches.
+    void Doze()
+    {
+        m_window.WaitForEvents(std::chrono::ceil<std::chrono::milliseconds>(kFramesPerDoze * kFramePeriod));
+        for (int frame = 1; frame < kFramesPerDoze && IsStill() && m_lastTick + kFramePeriod < Clock::now(); ++frame)
+            TickTo(m_lastTick + kFramePeriod);
+    }
+
+    Window& m_window;
+    Clock::time_point m_lastTick = Clock::now();
+    /// When there was last an event, a change to be seen or work in the background.
+    Clock::time_point m_lastStir = m_lastTick;
+};
 
 void Run(const CommandLine& commandLine, void (*boot)())
 {
@@ -61,7 +93,7 @@ void Run(const CommandLine& commandLine, void (*boot)())
     boot();
     if (const Ref<Texture> icon = Resources::Load<Texture>("app_icon")) window.SetIcon(icon->Pixels());
     window.Show();
-    TickUntilQuit(window);
+    Pacer(window).RunUntilQuit();
 }
 
 } // namespace

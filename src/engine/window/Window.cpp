@@ -98,10 +98,11 @@ void Window::Present()
     m_isStale = std::exchange(m_presentedSize, DrawableSize()) != DrawableSize();
 }
 
-void Window::HandleEvents()
+bool Window::HandleEvents()
 {
     if (std::exchange(m_isStale, false)) Renderer::S().Redraw();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    bool hasHandled = false;
+    for (SDL_Event event; SDL_PollEvent(&event); hasHandled = true) {
         switch (event.type) {
         case SDL_QUIT: App().Quit(); break;
         case SDL_WINDOWEVENT: HandleWindowChange(event); break;
@@ -110,6 +111,12 @@ void Window::HandleEvents()
         default: HandlePointer(event);
         }
     }
+    return hasHandled;
+}
+
+void Window::WaitForEvents(std::chrono::milliseconds longest)
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
 
 void Window::HandlePointer(const SDL_Event& event)

@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -22,8 +24,10 @@ public:
     void SetIcon(const Bitmap& icon);
     void Show();
 
-    void HandleEvents();
-    bool IsMinimised() const { return m_isMinimised; }
+    /// False when there were none.
+    bool HandleEvents();
+    /// Returns early when an event comes.
+    void WaitForEvents(std::chrono::milliseconds longest);
 
     Rect Viewport() const override;
     void Present() override;
