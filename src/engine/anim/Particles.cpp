@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Group.h"
 
 namespace Engine {
 
@@ -82,7 +83,8 @@ void Particles::OnDisable()
 void Particles::OnUpdate()
 {
     const float seconds = Time::Delta();
-    if (m_isEmitting) EmitOver(seconds);
+    // A hidden screen stays active, and must not go on asking for frames.
+    if (m_isEmitting && AlphaInTree(GetNode()) > 0) EmitOver(seconds);
     if (m_particles.empty()) return;
 
     const float slowing = std::exp(-m_style.drag * seconds);

@@ -17,7 +17,7 @@ class CommonRewardPopup : public Popup {
 public:
     static constexpr int kNoVideo = -1;
 
-    CommonRewardPopup() : Popup({.animType = AnimType::Fade, .animCurve = Ease::Linear}) {}
+    CommonRewardPopup() : Popup({.showWithTopBar = true, .animType = AnimType::Fade, .animCurve = Ease::Linear}) {}
 
 private:
     struct Award {

@@ -11,6 +11,7 @@
 #include "player/analytics/TAData.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
+#include "ui/sound/ButtonSound.h"
 
 namespace Palwick {
 
@@ -33,6 +34,7 @@ View UnlockLevelPopup::Layout()
                 IconBadge("lock", Colors::Gold, IconSize::Large).At(Anchor::TopRight, {-Space::Small, -Space::Small}))
                 .Size(kThumbnailSize),
             PrimaryButton("").As("ButtonUnlock", m_buttonUnlock).Bind(m_textPrice)
+                .Do(ButtonSound::Playing(eAudioClipName::ReduceCoin))
                 .OnClick(this, &UnlockLevelPopup::OnClickUnlock),
             SecondaryButton("").As("ButtonInsuffincientCoins", m_buttonInsuffincientCoins).Bind(m_textMissedPrice)
                 .OnClick(this, &UnlockLevelPopup::OnClickInsuffincientCoins),

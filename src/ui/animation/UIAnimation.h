@@ -69,8 +69,12 @@ public:
     static void SwapText(Text& text, std::string newText, float duration);
 
 private:
+    /// The node's live animation of that type, or else a new one.
+    static UIAnimation& GetUIAnimation(Node& node, Type type);
     static UIAnimation& CreateUIAnimation(Node& node, Type type, float duration, bool useCurrentFrom);
     static UIAnimation& CreateAnimation(Type type, Node& node, std::optional<float> from, float to, float duration);
+    static UIAnimation& CreateColorAnimation(
+        Node& node, std::optional<Engine::Color> from, Engine::Color to, float duration);
 
     void OnStart() override;
     void OnUpdate() override;

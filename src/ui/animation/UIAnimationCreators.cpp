@@ -87,16 +87,20 @@ UIAnimation& UIAnimation::Alpha(AnyNode group, float from, float to, float durat
 
 UIAnimation& UIAnimation::Color(AnyNode graphic, Engine::Color to, float duration)
 {
-    UIAnimation& animation = CreateUIAnimation(*graphic, Type::Color, duration, true);
-    animation.m_toColor = to;
-    return animation;
+    return CreateColorAnimation(*graphic, std::nullopt, to, duration);
 }
 
 UIAnimation& UIAnimation::Color(AnyNode graphic, Engine::Color from, Engine::Color to, float duration)
 {
-    UIAnimation& animation = Color(graphic, to, duration);
-    animation.m_useCurrentFrom = false;
-    animation.m_fromColor = from;
+    return CreateColorAnimation(*graphic, from, to, duration);
+}
+
+UIAnimation& UIAnimation::CreateColorAnimation(
+    Node& node, std::optional<Engine::Color> from, Engine::Color to, float duration)
+{
+    UIAnimation& animation = CreateUIAnimation(node, Type::Color, duration, !from);
+    animation.m_fromColor = from.value_or(kWhite);
+    animation.m_toColor = to;
     return animation;
 }
 
@@ -110,12 +114,17 @@ UIAnimation& UIAnimation::CreateAnimation(Type type, Node& node, std::optional<f
 
 UIAnimation& UIAnimation::CreateUIAnimation(Node& node, Type type, float duration, bool useCurrentFrom)
 {
-    UIAnimation* live = GetAnimation(node, type);
-    UIAnimation& animation = live ? *live : node.Add<UIAnimation>(type);
+    UIAnimation& animation = GetUIAnimation(node, type);
     animation.m_duration = duration;
     animation.m_useCurrentFrom = useCurrentFrom;
     animation.m_destroyOnFinish = true;
     return animation;
+}
+
+UIAnimation& UIAnimation::GetUIAnimation(Node& node, Type type)
+{
+    UIAnimation* live = GetAnimation(node, type);
+    return live ? *live : node.Add<UIAnimation>(type);
 }
 
 UIAnimation& UIAnimation::With(Style style, Curve curve)

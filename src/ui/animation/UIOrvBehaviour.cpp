@@ -76,7 +76,7 @@ void UIOrvBehaviour::ScaleTo(Vec2 scale, float duration)
 
 void UIOrvBehaviour::Replace(RoutineHandle& running, Routine next)
 {
-    running.Stop();
+    StopRoutine(running);
     running = StartRoutine(std::move(next));
 }
 

@@ -22,6 +22,9 @@ public:
     /// Rocks `force` degrees to either side, `amount` times.
     void Twist(int amount, float force, float duration);
 
+    /// Nothing happens for one that is not running.
+    static void StopRoutine(RoutineHandle& routine) { routine.Stop(); }
+
 private:
     Routine ShakeSteps(float origX, int amount, float force, float duration);
     Routine PulseSteps(Vec2 origScale, int amount, float force, float duration);

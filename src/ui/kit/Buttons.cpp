@@ -60,7 +60,9 @@ View SecondaryButton(std::string text, ButtonSize size)
 
 View ClaimButton(std::string text, ButtonSize size)
 {
-    return PillButton(Colors::Green, {ButtonLabel(std::move(text), size)}, size).Shadowed(kSoftShadow);
+    return PillButton(Colors::Green, {ButtonLabel(std::move(text), size)}, size)
+        .Shadowed(kSoftShadow)
+        .Do(ButtonSound::Playing(eAudioClipName::AddCoin));
 }
 
 View VideoButton(std::string text, ButtonSize size)

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Particles.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Group.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +11,18 @@ namespace Palwick {
 
 namespace {
 
-constexpr float kRaysTurnTime = 24;
+/// Degrees a second.
+constexpr float kRaysSpeed = 15;
 constexpr float kRaysReach = 2;
+
+/// Turns its node only while that can be seen, since a screen stays active when it is hidden.
+class TurningRays : public Component {
+    void OnUpdate() override
+    {
+        Node& node = GetNode();
+        if (AlphaInTree(node) > 0) node.SetRotation(std::fmod(node.Rotation() - kRaysSpeed * Time::Delta(), 360.0f));
+    }
+};
 
 } // namespace
 
@@ -37,9 +49,7 @@ View RewardRow(std::string_view motif, const View& amount, float size)
 
 View Rays(float size, Color color)
 {
-    return Motif("rays", size).Named("Rays").Tint(color).At(Anchor::Center).Do([](Node& node) {
-        Tweens::Rotate(node, -360, kRaysTurnTime).With(Ease::Linear).Looping(kForever);
-    });
+    return Motif("rays", size).Named("Rays").Tint(color).At(Anchor::Center).With<TurningRays>();
 }
 
 View Prize(const View& prize, float size)

@@ -20,7 +20,7 @@
 #include "ui/library/categories/CategoryStrip.h"
 #include "ui/library/cell/LevelListItem.h"
 #include "ui/library/header/LibraryHeader.h"
-#include "ui/popups/Popup.h"
+#include "ui/popups/UIManager.h"
 
 namespace Palwick {
 
@@ -42,7 +42,10 @@ View LibraryScreen::Layout()
     // clang-format off
     return Box(
         LevelListItem::Grid(kHeadHeight).As("ScrollRectLevel", m_gridLevelListView).Fill()
-            .Set<UGridListView>([this](UGridListView& grid) { ListHead().BuildIn(grid.Content()); }),
+            .Set<UGridListView>([this](UGridListView& grid) {
+                ListHead().BuildIn(grid.Content());
+                ListFoot().BuildIn(grid.Content());
+            }),
         Box().As("TopCategoryParent", m_topCategoryParent)
             .Height(CategoryStrip::kHeight).DockTop().Sorted(Layer::UILayer).Hidden(),
         PageColumn(Box(Make<BackToTopButton>().Bind(m_showButton))))
@@ -58,6 +61,12 @@ View LibraryScreen::ListHead()
         Box(Make<CategoryStrip>().Bind(m_strip)).Named("NormalCategoryParent").Height(CategoryStrip::kHeight))
         .Named("Head").DockTop();
     // clang-format on
+}
+
+View LibraryScreen::ListFoot()
+{
+    // Beyond the last row, so that only a player who pulls past the end sees it.
+    return Caption(Term("Refresh")).Named("TextBottomRefreshInfo").At(Anchor::Bottom, {0, -Space::Large});
 }
 
 void LibraryScreen::Initialize()
@@ -119,11 +128,21 @@ void LibraryScreen::RefreshTopInfo()
 
 void LibraryScreen::FillLibraryList()
 {
-    CardPickVersionBManager& feed = CardPickVersionBManager::S();
-    m_listFillLevelInfos = feed.GetFillLevelInfos();
+    m_listFillLevelInfos = CardPickVersionBManager::S().GetFillLevelInfos();
     // The tabs come first: a new one may change what the active index means, and the grid must agree with it.
-    m_strip->SetCategories(ShownCategories(feed.GetAllLevels(), RynGameConfig::Current().LibraryShowCategoryTypes()));
+    SetupCategoryList();
     RefreshLibraryList();
+}
+
+void LibraryScreen::SetupCategoryList()
+{
+    m_strip->SetCategories(GetShowCategoryTypeList());
+}
+
+std::vector<CategoryType> LibraryScreen::GetShowCategoryTypeList()
+{
+    return ShownCategories(
+        CardPickVersionBManager::S().GetAllLevels(), RynGameConfig::Current().LibraryShowCategoryTypes());
 }
 
 void LibraryScreen::RefreshLibraryList()
@@ -170,6 +189,21 @@ void LibraryScreen::OnClickCategory(int index, bool refreshToTop)
 
     const bool isPastHeader = m_gridLevelListView->Content().AnchoredPosition().y > LibraryHeader::kHeight;
     if (refreshToTop && isPastHeader) m_gridLevelListView->Jump2Top();
+}
+
+void LibraryScreen::OnSlideUpClick()
+{
+    m_showButton->SlideUp();
+}
+
+void LibraryScreen::ActivateShowButton()
+{
+    m_showButton->SetActive(true);
+}
+
+void LibraryScreen::OnClickCoinShop()
+{
+    UIManager::S().ShowPopup(eUIPopupClassName::CoinShop);
 }
 
 void LibraryScreen::GrowNearTheEnd()

@@ -30,6 +30,14 @@ public:
     void RefreshTopInfo();
     void OnClickCategory(int index, bool refreshToTop);
 
+    /// Slides the grid to its top.
+    void OnSlideUpClick();
+    /// The back-to-top button still has to be scrolled into sight.
+    void ActivateShowButton();
+    static void OnClickCoinShop();
+
+    /// The categories that get a tab after "All".
+    static std::vector<CategoryType> GetShowCategoryTypeList();
     CategoryType ActiveCategory() const;
     /// What the grid shows, in its order.
     const std::vector<LevelInfoPtr>& ListedLevels() const { return m_listActiveCategoryLevelInfos; }
@@ -37,11 +45,13 @@ public:
 private:
     View Layout() override;
     View ListHead();
+    static View ListFoot();
     void OnShowing(const std::string& from) override;
     void OnShowAnimationFinish(const std::string& from) override;
     void OnHiding() override;
 
     void Listen();
+    void SetupCategoryList();
     std::vector<LevelInfoPtr> LevelsOf(CategoryType category) const;
     void OnLevelCellRenderer(Node& cell, int index);
     void GrowNearTheEnd();

@@ -19,6 +19,11 @@ Sorting* StackedSorting(const Popup& popup)
     return sorting && sorting->IsEnabled() && sorting->GetLayer() == Layer::PopupLayer ? sorting : nullptr;
 }
 
+bool LiesUnderDialogs(const Ref<Popup>& popup)
+{
+    return popup->GetNode().Get<Sorting>().GetLayer() < Layer::PopupLayer;
+}
+
 } // namespace
 
 void UIManager::OnAttach()
@@ -126,7 +131,10 @@ Ref<Popup> UIManager::ShowingPopup(Popup& popup, const Args& inData, Popup::Popu
     // One that closed itself as it was shown has nothing left to announce.
     if (!popup.Show(inData, std::move(closed)) || !popup.IsOpen()) return {};
     if (Sorting* sorting = StackedSorting(popup)) sorting->SetOrder(TopOrder(overAll) + 1);
-    m_listActivePopups.emplace_back(popup);
+    // The home screen's bars may open later than a dialog, which still lies over them and must get the back key.
+    const auto place = LiesUnderDialogs(popup) ? std::ranges::find_if_not(m_listActivePopups, LiesUnderDialogs)
+                                               : m_listActivePopups.end();
+    m_listActivePopups.emplace(place, popup);
     EventSystem::S().Send(eUICommonMessage::OpenPopup, {popup.ShowWithTopBar()});
     return popup;
 }

@@ -61,7 +61,12 @@ public:
     /// Below 1 on a screen that is wider than the reference.
     float GetRatioScale() const;
 
-    /// Dialogs of another kind than pop-ups; this game has none.
+    // Panels and dialogs that go by name rather than by number. This game has none.
+    static Ref<Node> OpenUIPanel(std::string_view /*name*/) { return {}; }
+    static Ref<Node> OpenUIDialog(std::string_view /*name*/) { return {}; }
+    static void CloseUIDialog(std::string_view /*name*/) {}
+    static Ref<Node> GetOpenedUIPanelByName(std::string_view /*name*/) { return {}; }
+    static std::optional<View> GetCommonUIPrefabByName(std::string_view /*name*/) { return {}; }
     static int GetOpenedDialogCount() { return 0; }
 
     /// Invites a friend through the system's share sheet.

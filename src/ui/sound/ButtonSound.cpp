@@ -5,6 +5,11 @@
 
 namespace Palwick {
 
+std::function<void(Node&)> ButtonSound::Playing(eAudioClipName soundId)
+{
+    return [soundId](Node& button) { button.Get<ButtonSound>().m_soundId = soundId; };
+}
+
 void ButtonSound::OnCreate()
 {
     GetNode().Get<Button>().clicked.Add(this, [this] {

@@ -9,6 +9,9 @@ class ButtonSound : public Component {
 public:
     explicit ButtonSound(eAudioClipName soundId = eAudioClipName::ButtonClick) : m_soundId(soundId) {}
 
+    /// For a view's button, in place of the plain click: `.Do(ButtonSound::Playing(eAudioClipName::AddCoin))`.
+    static std::function<void(Node&)> Playing(eAudioClipName soundId);
+
 private:
     void OnCreate() override;
 

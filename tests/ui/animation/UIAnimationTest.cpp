@@ -50,6 +50,33 @@ TEST_F(UIAnimationTest, ALoopNeverEnds)
     EXPECT_EQ(m_ends, 0);
 }
 
+TEST_F(UIAnimationTest, AKeptOneIsPlayedAndStoppedByItsIdAfterItsDelay)
+{
+    UIAnimation::Width(m_node, 0, 100, 1).After(1).KeptAs("grow", true);
+    UIAnimation::Height(m_node, 0, 100, 1).KeptAs("other");
+    m_node->SetSizeDelta({});
+    RunFor(0.9f);
+    EXPECT_EQ(m_node->SizeDelta(), Vec2());
+    RunFor(2);
+    EXPECT_EQ(m_node->SizeDelta(), Vec2(100, 0));
+
+    UIAnimation::PlayAllById(m_node, "grow");
+    RunFor(1.5f);
+    UIAnimation::StopAllById(m_node, "grow");
+    RunFor(1);
+    EXPECT_NEAR(m_node->SizeDelta().x, 50, 4);
+}
+
+TEST_F(UIAnimationTest, ATextIsSwappedWhileItIsClear)
+{
+    Text& text = Label("old", {.color = kBlack}).BuildIn(m_node).Get<Text>();
+    UIAnimation::SwapText(text, "new", 1);
+    ASSERT_TRUE(RunUntil([&] { return text.GetText() == "new"; }, 0.6f));
+    EXPECT_LT(text.Alpha(), 0.2f);
+    RunFor(1);
+    EXPECT_EQ(text.GetColor(), kBlack);
+}
+
 TEST_F(UIAnimationTest, AMissingTargetIsLoggedAndNothingPlays)
 {
     UIAnimation::Alpha(m_node, 0, 0.1f).Then(m_count).Play();

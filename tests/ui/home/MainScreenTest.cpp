@@ -1,7 +1,10 @@
 #include "ui/home/MainScreen.h"
 
+#include "engine/text/Localization.h"
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
+#include "platform/bridge/NimJni.h"
+#include "platform/services/RynShare.h"
 #include "player/DataManager.h"
 #include "support/GameTest.h"
 #include "ui/home/MainScreenNavButton.h"
@@ -144,8 +147,77 @@ TEST_F(HomeTest, PaidCoinsFlyIntoTheTopBarWhichThenGoesAgain)
 
     Send(eUICommonMessage::PlayAddCoinAction, {50});
     EXPECT_EQ(TextAt("TopBarPopup/TextCoins"), std::to_string(before));
+    EXPECT_TRUE(RunUntil([&] { return TextAt("TopBarPopup/TextCoins") == std::to_string(before + 50); }, 3));
     RunFor(4);
     EXPECT_FALSE(Sees("TopBarPopup/TextCoins"));
+}
+
+TEST_F(HomeTest, ARewardWithCountersOfItsOwnSendsTheTopBarAway)
+{
+    Play("popup 37");
+    EXPECT_FALSE(IsTopBarUp());
+    UIManager::S().ClosePopup(eUIPopupClassName::CommonReward, true);
+    EXPECT_TRUE(IsTopBarUp());
+}
+
+TEST_F(HomeTest, TheGeneralMessageShowsATermOrAnyTextOrCoins)
+{
+    const struct {
+        Engine::Args input;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{std::string("Hello"), std::string("NavDaily"), 0}, {"Hello", "Daily", "", "OK"}},
+        {{0, std::string("No such term"), 0}, {"Message", "No such term", "", "OK"}},
+        {{std::string(), std::string(), 50}, {Term("Congratulations"), "", "#coin# +50", "Claim"}},
+        {{std::string("Too few")}, {"Message", "", "", "OK"}},
+    };
+    for (const auto& each : cases) {
+        UIManager::S().ShowPopup(eUIPopupClassName::Common, each.input);
+        RunFor(0.3f);
+        std::vector<std::string> shown;
+        for (const std::string name : {"TextTitle", "TextContent", "TextPicCoins", "ButtonDone"})
+            shown.push_back(TextAt("CommonPopup/" + name));
+        EXPECT_EQ(shown, each.shown);
+        Play("tap CommonPopup/ButtonDone\nwait 0.3");
+    }
+}
+
+TEST_F(HomeTest, OnlyAShareThatWentThroughIsRemembered)
+{
+    int refreshes = 0;
+    EventSystem::S().Register(eUICommonMessage::RefreshFBMessengerIcon, this, [&] { ++refreshes; });
+    for (const bool succeeded : {false, true}) {
+        UIManager::S().ShowFBMessageShare();
+        EXPECT_TRUE(NimJni::IsPausedByApp());
+        RynShare::S().eventMessengerShare(succeeded);
+        RynShare::S().eventMessengerShare(true);
+        EXPECT_EQ(refreshes, succeeded ? 2 : 0);
+    }
+}
+
+TEST_F(HomeTest, TheTestLayoutsButtonBuildsTheSceneAfresh)
+{
+    const Engine::Ref<MainScreen> first = MainScreen::Current();
+    UIManager::OnClickTestOpenPopButton();
+    ASSERT_TRUE(RunUntil([&] { return !first; }));
+    Play("home\nuntil LibraryScreen/LevelListItem");
+}
+
+TEST_F(HomeTest, StoredVisitsToTheChallengeAreReportedAtTheStart)
+{
+    StoredInt{"QV_ENTER_CHALLENGE_SUB_SCREEN"}.Set(7);
+    Restart();
+    Play("home");
+    EXPECT_THAT(TakeCalls(), Contains(AllOf(HasSubstr("2011"), HasSubstr("count"), HasSubstr("7"))));
+}
+
+TEST_F(HomeTest, TheBackKeyClosesADialogThatWasOpenBeforeTheBars)
+{
+    MainScreen::Current()->Hide(false, false);
+    Play("wait 0.5\npopup 6");
+    MainScreen::Current()->Show("", true, false);
+    Play("wait 0.5\nback\nwait 0.5");
+    EXPECT_FALSE(Sees("CommonPopup") || Sees("PausePopup"));
 }
 
 TEST_F(HomeTest, TheTestBuildShowsItsButtonAndCaptions)

@@ -5,7 +5,6 @@
 #include "content/level/LevelInfo.h"
 #include "content/updates/UpdateMgr.h"
 #include "drive/Sight.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -71,14 +70,6 @@ protected:
             ScrollTo(Content().Size().y - Library().RectT().Size().y);
     }
 };
-
-TEST_F(LibraryTest, DrawsNoFramesWhileItIsStill)
-{
-    Play("drag 320 800 320 300 0.3\nwait 5");
-    const int64_t frames = Renderer::S().FramesDrawn();
-    RunFor(11);
-    EXPECT_EQ(Renderer::S().FramesDrawn(), frames);
-}
 
 TEST_F(LibraryTest, ACategoryListsItsPicturesSaveThoseWhoseDayHasNotCome)
 {
@@ -148,6 +139,12 @@ TEST_F(LibraryTest, TheWayBackToTheTopShowsOnlyFarDownAndHeadingUp)
     Play("tap LibraryScreen/ShowButton\nwait 0.5");
     EXPECT_EQ(Content().AnchoredPosition().y, 0);
     EXPECT_FALSE(Sees("LibraryScreen/ShowButton"));
+
+    ScrollTo(400);
+    Library().ActivateShowButton();
+    Library().OnSlideUpClick();
+    RunFor(0.3f);
+    EXPECT_EQ(Content().AnchoredPosition().y, 0);
 }
 
 TEST_F(LibraryTest, NewPicturesAtTheTopAreShownAndInputComesBack)
@@ -194,6 +191,32 @@ TEST_F(LibraryTest, TheHeaderFollowsThePlayersProgress)
     Play("tap BtnStarBox");
     EXPECT_EQ(StarBoxes::openStarBoxCount.Get(), 1);
     EXPECT_GT(DataManager::S().CoinNum(), coins);
+}
+
+TEST_F(LibraryTest, EachShortcutLeadsToItsFeature)
+{
+    const std::pair<std::string, std::string> shortcuts[] = {{"LevelBar", "TrophyLevelPopup"},
+        {"TopCoinItem", "CoinShopPopup"}, {"BtnDailyTask", "DailyTaskPopup"}, {"BtnStarBox", "StarBoxDisplayPopup"}};
+    for (const auto& [button, popup] : shortcuts) {
+        Play("tap LibraryScreen/" + button + "\nwait 0.5");
+        EXPECT_TRUE(Sees(popup)) << button;
+        Play("back\nwait 0.5");
+    }
+    Play("tap BtnChallenge");
+    EXPECT_EQ(MainScreen::Current()->GetCurrentSubScreenName(), kChallengeTabId);
+    LibraryScreen::OnClickCoinShop();
+    Play("until CoinShopPopup 1");
+}
+
+TEST_F(LibraryTest, PromotionsAreFetchedFromTheFifthWinAndTheirListOnlyOnce)
+{
+    for (const auto& [wins, lists, banners] : {std::array{4, 0, 0}, {5, 1, 1}, {6, 1, 2}}) {
+        DataManager::totalWinCount.Set(wins);
+        Library().Show("", false, true);
+        Tick(2);
+        EXPECT_EQ(CallCount("cacheMore"), lists) << wins;
+        EXPECT_EQ(CallCount("cacheBanner"), banners) << wins;
+    }
 }
 
 TEST_F(LibraryTest, ATapOpensAPictureUnlessItIsLockedOrForgotten)

@@ -48,6 +48,7 @@ protected:
         const std::vector<UIManager::PopupInfo> popups = {
             {Number::Common, Make<SamplePopup>()},
             {Number::Rate, Make<SamplePopup>(Popup::Options{.showWithTopBar = true})},
+            {Number::Bag, Make<SamplePopup>(Popup::Options{.animType = Popup::AnimType::RightIn})},
             {Number::SelectLevel, Make<SamplePopup>()},
             {Number::TopBar,
                 Make<SamplePopup>(Popup::Options{.canAndroidBackClosePopup = false, .layer = Layer::UILayer})},
@@ -134,6 +135,49 @@ TEST_F(UIManagerTest, TheBackKeyClosesTheTopPopupIfItMay)
     EXPECT_FALSE(message->IsOpen());
     EXPECT_TRUE(m_ui->CloseLastActivePopup());
     EXPECT_TRUE(detail->IsOpen());
+}
+
+TEST_F(UIManagerTest, ABarThatOpensUnderADialogLeavesItTheBackKey)
+{
+    const Ref<SamplePopup> message = Open(Number::Common);
+    Open(Number::TopBar);
+    EXPECT_TRUE(m_ui->CloseLastActivePopup());
+    EXPECT_FALSE(message->IsOpen());
+}
+
+TEST_F(UIManagerTest, ABlockEndsWithItsHolderAndASpareReleaseCountsForNothing)
+{
+    struct Holder : Component {
+        InputBlock block;
+    };
+    Node& holder = Make<Holder>().BuildRoot();
+    EXPECT_TRUE(m_ui->IsInputBlocked());
+    holder.Destroy();
+    Tick();
+    EXPECT_FALSE(m_ui->IsInputBlocked());
+
+    m_ui->TriggerBlockPanel(false);
+    const InputBlock block;
+    EXPECT_TRUE(m_ui->IsInputBlocked());
+}
+
+TEST_F(UIManagerTest, OneThatSlidesInComesFromTheRight)
+{
+    const Ref<SamplePopup> page = Open(Number::Bag);
+    EXPECT_EQ(page->RectT().AnchoredPosition().x, m_ui->GetCanvasWidth());
+    RunFor(1);
+    EXPECT_EQ(page->RectT().AnchoredPosition().x, 0);
+    EXPECT_EQ(page->appearances, 1);
+}
+
+TEST_F(UIManagerTest, NothingOpensByName)
+{
+    EXPECT_FALSE(UIManager::OpenUIPanel("Common") || UIManager::OpenUIDialog("Common"));
+    EXPECT_FALSE(UIManager::GetOpenedUIPanelByName("Common") || UIManager::GetCommonUIPrefabByName("Common"));
+    const Ref<SamplePopup> message = Open(Number::Common);
+    UIManager::CloseUIDialog("Common");
+    EXPECT_TRUE(message->IsOpen());
+    EXPECT_EQ(UIManager::GetOpenedDialogCount(), 0);
 }
 
 TEST_F(UIManagerTest, InputStaysBlockedUntilEveryHolderLetsGo)

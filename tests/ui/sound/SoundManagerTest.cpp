@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "support/StageTest.h"
+#include "ui/kit/Buttons.h"
 #include "ui/sound/ButtonSound.h"
 
 using namespace Palwick;
@@ -47,6 +48,13 @@ TEST_F(SoundManagerTest, SoundsOverlapEndByThemselvesAndStayOffAcrossARestart)
     Tap(Show(button));
     EXPECT_THAT(Sounding(), IsEmpty());
     EXPECT_TRUE(SoundManager::S().IsMusicOn());
+}
+
+TEST_F(SoundManagerTest, TakingARewardChimesInPlaceOfTheClick)
+{
+    Show(Make<SoundManager>());
+    Tap(Show(ClaimButton("Claim")));
+    EXPECT_THAT(Sounding(), ElementsAre("sound_AddCoin"));
 }
 
 TEST_F(SoundManagerTest, MusicLoopsFromTheStartAndFollowsItsSwitch)

@@ -10,9 +10,9 @@ View CategoryListItemHead::Layout()
     // clang-format off
     return Row(0,
         Make<CategoryListItem>().Bind(m_copy),
-        // Turned on its side, the gradient runs from left to right.
+        // Turned on its side, the gradient runs from left to right. It overlaps the background, to leave no seam.
         Shape(kWhite).With<ShadeColor>().As("Gradient", m_gradient)
-            .Size(kTouchSize, Space::Large).At(Anchor::Right, {Space::Large / 2, 0}).Rotated(90))
+            .Size(kTouchSize, Space::Large).At(Anchor::Right, {Space::Large / 2 - Space::Tight, 0}).Rotated(90))
         .Padding({m_margin, 0, Space::Medium, 0}).Pin(Anchor::Left)
         .Backed(Colors::Page).Bind(m_imageBg).BlocksTouches().Alpha(0).Bind(m_cg);
     // clang-format on

@@ -2,6 +2,8 @@
 #include "platform/bridge/NimJni.h"
 #include "ui/kit/Kit.h"
 #include "ui/library/cell/LevelListItem.h"
+#include "ui/library/cell/LevelListItemView.h"
+#include "ui/sound/ButtonSound.h"
 #include "ui/widgets/effects/ShadeColor.h"
 
 namespace Palwick {
@@ -47,7 +49,7 @@ View LevelListItem::Layout()
         Mark(IconBadge("lock_open", Colors::Gold), Anchor::TopRight).As("SpecialUnlocked", m_goSpecialUnlocked),
         NimJni::IsTestOn("test") ? std::vector{debugText} : std::vector<View>(),
         Shape(Colors::Ink, Corner::Card).As("ImageSelect", m_imageSelect).Fill().Hidden())
-        .Size(kSize).OnClick(this, &LevelListItem::OnClickButtonMain);
+        .Size(kSize).OnClick(this, &LevelListItem::OnClickButtonMain).With<ButtonSound>().With<LevelListItemView>();
     // clang-format on
 }
 

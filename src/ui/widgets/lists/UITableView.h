@@ -37,6 +37,8 @@ public:
     void SetDelegate(UITableViewDelegate* delegate) { m_delegate = delegate; }
     void SetDatasource(UITableViewDataSource* datasource) { m_datasource = datasource; }
 
+    /// The viewport.
+    Node& RectTransform() const { return GetNode(); }
     ScrollView& ScrollRect() const { return *m_scrollRect; }
     Node& Content() const;
 
