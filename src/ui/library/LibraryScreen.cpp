@@ -65,8 +65,10 @@ View LibraryScreen::ListHead()
 
 View LibraryScreen::ListFoot()
 {
-    // Beyond the last row, so that only a player who pulls past the end sees it.
-    return Caption(Term("Refresh")).Named("TextBottomRefreshInfo").At(Anchor::Bottom, {0, -Space::Large});
+    // Beyond the last row of the feed, for a player who pulls past its end.
+    return Caption(Term("Refresh"))
+        .As("TextBottomRefreshInfo", m_textBottomRefreshInfo)
+        .At(Anchor::Bottom, {0, -Space::Large});
 }
 
 void LibraryScreen::Initialize()
@@ -148,6 +150,7 @@ std::vector<CategoryType> LibraryScreen::GetShowCategoryTypeList()
 void LibraryScreen::RefreshLibraryList()
 {
     m_listActiveCategoryLevelInfos = LevelsOf(ActiveCategory());
+    m_textBottomRefreshInfo->SetActive(ActiveCategory() == CategoryType::All);
     m_gridLevelListView->SetDataCount(static_cast<int>(m_listActiveCategoryLevelInfos.size()));
 }
 

@@ -45,7 +45,7 @@ public:
 private:
     View Layout() override;
     View ListHead();
-    static View ListFoot();
+    View ListFoot();
     void OnShowing(const std::string& from) override;
     void OnShowAnimationFinish(const std::string& from) override;
     void OnHiding() override;
@@ -63,6 +63,7 @@ private:
     Ref<LibraryHeader> m_header;
     Ref<CategoryStrip> m_strip;
     Ref<Node> m_topCategoryParent;
+    Ref<Node> m_textBottomRefreshInfo;
     Ref<BackToTopButton> m_showButton;
     Ref<LibraryChores> m_chores;
 

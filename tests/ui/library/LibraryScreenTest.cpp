@@ -76,6 +76,7 @@ TEST_F(LibraryTest, ACategoryListsItsPicturesSaveThoseWhoseDayHasNotCome)
     const std::vector<std::string> all = Listed();
     Play("tap TabPlaces");
     EXPECT_THAT(Listed(), UnorderedElementsAre("plain_house", "gray_mirror", "pool_3", "pool_9"));
+    EXPECT_FALSE(Sees("TextBottomRefreshInfo")) << "a category never grows";
     Play("wait 0.2\ntap TabAll");
     EXPECT_THAT(Listed(), IsSupersetOf(all));
     EXPECT_EQ(Listed().front(), "plain");

@@ -26,7 +26,7 @@ View CategoryStrip::Layout()
     // clang-format off
     return Box(
         PageColumn(Box(
-            Scroller(Axis::Horizontal, Row(Space::Small).Padding({kSideMargin, 0}))
+            Scroller(Axis::Horizontal, Row(Space::Tight).Padding({kSideMargin, 0}))
                 .As("ScrollRectCategory", m_scroll).Fill(),
             Make<CategoryListItemHead>(kSideMargin).Bind(m_head))))
         .Fill().Backed(Colors::Page).Bind(m_background).BlocksTouches();
