@@ -73,6 +73,13 @@ TEST_P(EveryLanguageTest, FitsEveryScreenAndPopup)
     Restart();
     Visit("home \n open plain \n paint all \n until ButtonContinue \n wait 1");
     Visit("tap ButtonContinue \n until RewardScreen/ButtonDone \n wait 1");
+    const std::string language = Localization::S().CurrentLanguage();
+    // German has art with the title's words drawn in, and Vietnamese has none.
+    if (language == "German") {
+        EXPECT_TRUE(RunUntil([] { return !Sees("Perfect/TextPraise"); }));
+    } else if (language == "Vietnamese") {
+        EXPECT_EQ(TextAt("Perfect"), "Tuyệt vời!");
+    }
 }
 
 TEST_P(EveryLanguageTest, TheDownloadableTableNamesTheCategories)

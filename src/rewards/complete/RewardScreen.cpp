@@ -33,6 +33,7 @@ constexpr int kWinsForBonusBox = 4;
 
 constexpr float kExpBarWidth = 150;
 constexpr float kTitleHeight = 240;
+constexpr float kPraiseY = -64;
 constexpr float kButtonsWidth = 420;
 constexpr float kNextGoalY = -228;
 constexpr float kMultiplierY = -330;
@@ -107,7 +108,8 @@ View RewardScreen::Center()
 {
     // clang-format off
     return Column(Space::Medium,
-        Motif("excellent_job_default").Size(kDialogWidth, kTitleHeight).As("Perfect", m_goPerfect),
+        Motif("excellent_job_default").Size(kDialogWidth, kTitleHeight).As("Perfect", m_goPerfect).Holding(
+            Display(Term("ExcellentJob")).Tint(Colors::Accent).At(Anchor::Center, {0, kPraiseY}).As("TextPraise", m_textPraise)),
         Card(Row(0,
             Column(Space::Tight,
                 Caption(Term("ResultRegions")).Bind(m_textRegionCountDesc),
@@ -130,7 +132,9 @@ void RewardScreen::Play()
     m_block.emplace();
     m_multiplier->paid.Add(this, &RewardScreen::OnCoinsMultiplied);
     const auto localise = [this](Ref<Texture> title, const std::string&) {
-        if (title) m_goPerfect->SetTexture(title);
+        if (!title) return;
+        m_goPerfect->SetTexture(title);
+        m_textPraise->SetActive(false);
     };
     LocalizationUIManager::S().LoadAssetAsync<Texture>("excellent_job", {this, localise});
     Tweens::Fade(GetNode().Get<Group>(), 1, kBeat);

@@ -49,6 +49,8 @@ private:
     Ref<TrophyLevelItem> m_itemTrophyLevel;
     Ref<Group> m_goCenter;
     Ref<Image> m_goPerfect;
+    /// The title's words, until art comes that has them drawn in. Not every language has such art.
+    Ref<Node> m_textPraise;
     Ref<Node> m_textRegionCountDesc;
     Ref<Text> m_textRegionCount;
     Ref<Node> m_textUsedTimeDesc;
