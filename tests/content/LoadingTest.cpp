@@ -1,4 +1,5 @@
 #include "content/ContentTest.h"
+#include "content/art/ResMgr.h"
 #include "content/loading/LevelFileLoader.h"
 #include "content/loading/LoadManager.h"
 #include "content/updates/UpdateMgr.h"
@@ -149,6 +150,26 @@ TEST_F(LoadingTest, ASmallDeviceLoadsTheFinishedThumbnailInsteadOfTheImage)
         EXPECT_TRUE(Picture(name)->levelFinishIcon);
         EXPECT_FALSE(Picture(name)->levelOrgTexture);
     }
+}
+
+TEST_F(LoadingTest, APictureThatHasLostItsArtIsLoadedAgain)
+{
+    const LevelInfoPtr level = Picture("plain_mirror");
+    Load("plain_mirror");
+    EXPECT_EQ(Ask("plain_mirror"), 0);
+
+    // As when the player gives up on a download that has just ended.
+    UpdateMgr::S().CancelBundleUpdate("plain_mirror-game");
+    Load("plain_mirror");
+    EXPECT_TRUE(level->FileData() && level->levelLineSprite && level->levelOrgTexture);
+
+    // As when a tap on a cell frees the thumbnail that a small device colours with.
+    LoadManager::S().UnloadAllLoadedLevels();
+    Device::S().memoryMegabytes = 1024;
+    Load("plain_mirror");
+    ResMgr::S().UnloadAllUnCachedIconRes();
+    Load("plain_mirror");
+    EXPECT_TRUE(level->FileData() && level->levelFinishIcon);
 }
 
 TEST_F(LoadingTest, TheCallbackFormIsSilentAndAnswersOnce)

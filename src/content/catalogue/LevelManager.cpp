@@ -33,7 +33,7 @@ void ReportFirstListEver()
 
 void LevelManager::OnSingletonInit()
 {
-    EventSystem::S().Register(eGameMessage::BundleVersionUpdate, this, &LevelManager::RefreshServerConfigs);
+    EventSystem::S().Register(eGameMessage::BundleVersionUpdate, this, &LevelManager::OnBundleVersionUpdate);
 }
 
 void LevelManager::LoadLevelConfig(

@@ -68,6 +68,7 @@ public:
 
 private:
     void OnSingletonInit() override;
+    void OnBundleVersionUpdate() { RefreshServerConfigs(); }
 
     LevelList& ListOf(LevelType type) { return type == LevelType::Level ? m_library : m_challenges; }
     LevelInfoPtr Find(int configId) const;

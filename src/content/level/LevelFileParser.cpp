@@ -82,7 +82,7 @@ private:
         region.numberY = GetNextInt();
         region.numberSize = GetNextInt();
         region.points = ParseRegionPoints();
-        region.triangles = ParseList(&LevelFileParser::GetNextInt);
+        region.triangles = ParseRegionTriangles();
         return region;
     }
 
@@ -97,6 +97,8 @@ private:
         }
         return points;
     }
+
+    std::vector<int> ParseRegionTriangles() { return ParseList(&LevelFileParser::GetNextInt); }
 
     using ReadNumber = int (LevelFileParser::*)();
 

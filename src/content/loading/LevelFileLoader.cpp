@@ -36,6 +36,11 @@ Ref<TextAsset> ShippedLevelFile(const LevelResData& config)
     return Shipped<TextAsset>(config.AssetGameBundleName(), config.AssetBytesName());
 }
 
+bool HasArt(const LevelInfo& level, bool isLowMemory)
+{
+    return level.levelLineSprite && (isLowMemory ? level.levelFinishIcon : level.levelOrgTexture);
+}
+
 bool IsDetailPopupShowing()
 {
     if (!UIManager::Exists()) return false;
@@ -62,6 +67,11 @@ LevelFileLoader::LevelFileLoader(LevelInfoPtr level)
 void LevelFileLoader::Load(const LevelInfoPtr& level, Delegate<void(bool)> callback)
 {
     ResMgr::S().StartRoutine(LoadQuietly(level, std::move(callback)));
+}
+
+bool LevelFileLoader::IsLoaded(const LevelInfo& level)
+{
+    return level.FileData() && HasArt(level, Utils::IsLowMemoryDevice(kLowMemoryGigabytes));
 }
 
 Routine LevelFileLoader::LoadQuietly(LevelInfoPtr level, Delegate<void(bool)> callback)
@@ -115,7 +125,7 @@ void LevelFileLoader::LoadShippedParts()
         else
             m_level->levelOrgTexture = Shipped<Texture>(config.AssetGameBundleName(), config.AssetOrgName());
     }
-    if (m_worker && HasArt()) return;
+    if (m_worker && HasArt(*m_level, m_isLowMemory)) return;
     Log::e("{} {}", config.UniqueName(), kShippedPartMissing);
     Fail(kShippedPartMissing);
 }
@@ -198,7 +208,7 @@ LevelFileLoader::LoadResult LevelFileLoader::Check()
         Announce({State::Process, UpdateMgr::S().GetAssetBundleLoadingProgress(bundleName)});
         return LoadResult::InProgress;
     }
-    if (IsCancelled() || !m_isParsed || !HasArt()) return LoadResult::InProgress;
+    if (IsCancelled() || !m_isParsed || !HasArt(*m_level, m_isLowMemory)) return LoadResult::InProgress;
 
     if (!m_worker->error.empty()) {
         Log::e("[LevelLoadManager] Error loading level file with UniqueName {0}. Error message: {1}",
@@ -223,11 +233,6 @@ void LevelFileLoader::Cancel()
     release(m_level->levelOrgTexture, config.AssetGameBundleName(), config.AssetOrgName());
     release(m_level->levelLineSprite, config.AssetGameBundleName(), config.AssetLineName());
     if (m_isLowMemory) release(m_level->levelFinishIcon, config.AssetFinishIconName(), config.AssetFinishIconName());
-}
-
-bool LevelFileLoader::HasArt() const
-{
-    return m_level->levelLineSprite && (m_isLowMemory ? m_level->levelFinishIcon : m_level->levelOrgTexture);
 }
 
 /// A listener may cancel the load, and so destroy this loader unless the caller holds it.

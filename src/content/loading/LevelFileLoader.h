@@ -19,6 +19,8 @@ public:
 
     /// Loads a picture outside the queue and without messages, and calls back once.
     static void Load(const LevelInfoPtr& level, Delegate<void(bool isSuccess)> callback);
+    /// Its level file and its art are all in memory.
+    static bool IsLoaded(const LevelInfo& level);
 
     explicit LevelFileLoader(LevelInfoPtr level);
 
@@ -41,7 +43,6 @@ private:
     void PartDone();
     void Fail(const std::string& error);
 
-    bool HasArt() const;
     bool IsCancelled() const { return !Life().IsAlive(); }
     void Announce(const Args& message) const;
     void AnnounceStart() const;

@@ -36,11 +36,13 @@ void LoadManager::OnCreate()
     App().lowMemory.Add(this, &LoadManager::OnLowMemory);
 }
 
-int LoadManager::LoadLevel(const LevelInfoPtr& level, LoadComplete onComplete)
+int LoadManager::Load(const LevelInfoPtr& level, LoadComplete onComplete)
 {
     const int loadId = m_nextLoadId++;
     AddToLoadQueue(level);
-    if (level->FileData()) return 0;
+    if (LevelFileLoader::IsLoaded(*level)) return 0;
+    // The art goes whenever somebody unloads its bundle, and the level file is no use without it.
+    level->SetFileData(nullptr);
 
     OperationPtr operation = GetLoadingOperation(level->UniqueName());
     if (!operation) operation = m_operations.emplace_back(CreateLoadingOperation(level));
@@ -70,7 +72,7 @@ LoadManager::OperationPtr LoadManager::GetLoadingOperation(const std::string& un
 
 LoadManager::OperationPtr LoadManager::CreateLoadingOperation(const LevelInfoPtr& level)
 {
-    const auto operation = std::make_shared<LoadingOperation>();
+    auto operation = std::make_shared<LoadingOperation>();
     operation->level = level;
     return operation;
 }

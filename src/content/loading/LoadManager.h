@@ -20,7 +20,8 @@ public:
 
     /// Gives the id of the request; or 0, with no callback to come, when the picture is loaded already. A load that
     /// has sent `LevelResDownloadState::Error` for a missing part stays pending until it is cancelled.
-    int LoadLevel(const LevelInfoPtr& level, LoadComplete onComplete);
+    int Load(const LevelInfoPtr& level, LoadComplete onComplete);
+    int LoadLevel(const LevelInfoPtr& level, LoadComplete onComplete) { return Load(level, std::move(onComplete)); }
     /// Withdraws a request. The load ends when nobody waits for it any more.
     void Cancel(const std::string& uniqueName, int loadId);
     /// A load of that picture is running or waiting to start.

@@ -48,14 +48,16 @@ public:
     bool IsChallengeLevel() const { return m_isChallengeLevel; }
     void SetIsChallengeLevel(bool isChallengeLevel) { m_isChallengeLevel = isChallengeLevel; }
 
+    /// What the names of all its bundles and assets start with.
+    const std::string& AssetUniqueName() const { return m_uniqueName; }
     /// The bundle that holds the next three.
-    std::string AssetGameBundleName() const { return m_uniqueName + "-game"; }
-    std::string AssetBytesName() const { return m_uniqueName + "_bytes"; }
-    std::string AssetLineName() const { return m_uniqueName + "-line"; }
-    std::string AssetOrgName() const { return m_uniqueName + "-org"; }
+    std::string AssetGameBundleName() const { return AssetUniqueName() + "-game"; }
+    std::string AssetBytesName() const { return AssetUniqueName() + "_bytes"; }
+    std::string AssetLineName() const { return AssetUniqueName() + "-line"; }
+    std::string AssetOrgName() const { return AssetUniqueName() + "-org"; }
     /// Each thumbnail is alone in a bundle of its own name.
-    std::string AssetIconName() const { return m_uniqueName + kIconSuffix; }
-    std::string AssetFinishIconName() const { return m_uniqueName + kFinishIconSuffix; }
+    std::string AssetIconName() const { return AssetUniqueName() + kIconSuffix; }
+    std::string AssetFinishIconName() const { return AssetUniqueName() + kFinishIconSuffix; }
 
     static constexpr const char* kIconSuffix = "-icon";
     static constexpr const char* kFinishIconSuffix = "-icon-finish";

@@ -10,7 +10,7 @@ BundleResMgr::RequestPtr BundleResMgr::LoadAssetAsync(const std::string& abName,
         ++pending->shareCount;
         return pending;
     }
-    const auto request = std::make_shared<ResLoadRequest>();
+    auto request = std::make_shared<ResLoadRequest>();
     request->abName = abName;
     request->assetName = assetName;
     m_requests[{abName, assetName}] = request;

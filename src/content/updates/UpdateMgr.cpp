@@ -178,7 +178,7 @@ UpdateMgr::RequestPtr UpdateMgr::UpdateABBundle(const std::string& name)
         ++pending->second->shareCount;
         return pending->second;
     }
-    const auto request = std::make_shared<AssetBundleWebRequest>();
+    auto request = std::make_shared<AssetBundleWebRequest>();
     request->assetBundleName = name;
     m_requests[name] = request;
     StartRoutine(AttemptDownload(request));
