@@ -3,6 +3,7 @@
 
 #include "Session.h"
 #include "content/level/LevelInfo.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/MeshBuffer.h"
 #include "engine/ui/Graphic.h"
 #include "play/picture/ColorNumbersText.h"
@@ -23,7 +24,7 @@ constexpr int kPictureSide = 1600;
 constexpr int kTaps = 2000;
 
 /// All of one colour and all numbered, so that every mesh is as large as it can be.
-LevelInfoPtr PictureOfSquares(int regionCount)
+LevelInfoPtr PictureOfSquares(int regionCount, Texture& art)
 {
     const int columns = static_cast<int>(std::lround(std::sqrt(regionCount)));
     LevelFileData file = Testing::GridLevel(columns, columns, 1, kPictureSide / columns);
@@ -32,6 +33,8 @@ LevelInfoPtr PictureOfSquares(int regionCount)
 
     const LevelInfoPtr picture = HeaviestPicture();
     picture->SetFileData(std::make_shared<LevelFileData>(std::move(file)));
+    // With its art it counts as loaded, and its own level file is not fetched.
+    picture->levelLineSprite = picture->levelOrgTexture = &art;
     return picture;
 }
 
@@ -45,7 +48,8 @@ void UpdateBuffers(const PictureArea& area)
 void Fill(benchmark::State& state)
 {
     GameSession session;
-    const LevelInfoPtr picture = PictureOfSquares(static_cast<int>(state.range(0)));
+    Texture blankArt(Bitmap({1, 1}, {255, 255, 255, 0}));
+    const LevelInfoPtr picture = PictureOfSquares(static_cast<int>(state.range(0)), blankArt);
     session.driver.Run("open " + picture->UniqueName());
     SelectColor(session.driver, 0);
 

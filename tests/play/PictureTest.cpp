@@ -58,6 +58,8 @@ LevelInfoPtr PictureTest::WithFile(const std::string& uniqueName, LevelFileData 
 {
     const LevelInfoPtr picture = Named(uniqueName);
     picture->SetFileData(std::make_shared<LevelFileData>(std::move(file)));
+    if (!m_blankArt) m_blankArt = std::make_unique<Texture>(Bitmap({256, 256}, {255, 255, 255, 0}));
+    picture->levelLineSprite = picture->levelOrgTexture = m_blankArt.get();
     return picture;
 }
 

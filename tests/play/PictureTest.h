@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/level/LevelInfo.h"
+#include "engine/render/Texture.h"
 #include "framework/events/EventSystem.h"
 #include "play/controller/GameManager.h"
 #include "play/picture/PictureArea.h"
@@ -18,8 +19,8 @@ protected:
     static Palwick::GameManager& Game() { return Palwick::GameManager::S(); }
     /// One of the tests' pictures.
     static Palwick::LevelInfoPtr Named(const std::string& uniqueName);
-    /// The same with another level file, and no art.
-    static Palwick::LevelInfoPtr WithFile(const std::string& uniqueName, Palwick::LevelFileData file);
+    /// The same with another level file, and blank art, so that it counts as loaded.
+    Palwick::LevelInfoPtr WithFile(const std::string& uniqueName, Palwick::LevelFileData file);
 
     /// Starts the picture, waits for it, and shows it in `m_area`.
     Palwick::LevelInfoPtr Open(const Palwick::LevelInfoPtr& picture);
@@ -33,6 +34,7 @@ protected:
 
 private:
     std::map<int, std::vector<Engine::Args>> m_heard;
+    std::unique_ptr<Engine::Texture> m_blankArt;
 };
 
 } // namespace Testing
