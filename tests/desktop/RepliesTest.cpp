@@ -147,6 +147,23 @@ TEST_F(RepliesTest, ConsentWaitsForThePlayer)
     }
 }
 
+TEST_F(RepliesTest, TheBackKeyLeavesANoticeAndNeverReachesTheGameBelow)
+{
+    App().animating.Add(this, [this] {
+        if (Input::S().WasBackPressed()) m_heard.emplace_back("back");
+    });
+    KelAd::ShowConsent();
+    Input::S().PressBack();
+    EXPECT_THAT(HeardIn(1), ElementsAre("refusal"));
+    NimJni::ShowPrivacyPolicy();
+    Input::S().PressBack();
+    EXPECT_THAT(HeardIn(1), IsEmpty());
+    EXPECT_FALSE(IsUp("ConsentDialog") || IsUp("PrivacyPage"));
+
+    Input::S().PressBack();
+    EXPECT_THAT(HeardIn(1), ElementsAre("back"));
+}
+
 TEST_F(RepliesTest, WhateverLeavesTheGameComesBackToIt)
 {
     Files::Write(m_folder / "picture.png", "png");

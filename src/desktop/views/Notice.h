@@ -14,8 +14,8 @@ struct NoticeChoice {
     Engine::Action chosen;
 };
 
-/// A card over the whole game with a button for each choice, the first of them stressed. Any of them closes it. Nothing
-/// happens while a notice of that name is up already.
+/// A card over the whole game with a button for each choice, the first of them stressed. Any of them closes it, and the
+/// back key chooses the last. Nothing happens while a notice of that name is up already.
 void ShowNotice(const std::string& name, const std::string& title, const std::string& words,
     const std::vector<NoticeChoice>& choices);
 

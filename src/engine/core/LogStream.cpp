@@ -1,6 +1,6 @@
 #include "engine/core/LogStream.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/ThrowTrace.h"
 #include "engine/core/TypeName.h"
 
 #include <fmt/format.h>
@@ -42,12 +42,8 @@ void LogStream::Write(LogKind kind, std::string message)
 
 void LogStream::WriteException(const std::exception& exception)
 {
-    if (const auto* error = dynamic_cast<const Error*>(&exception)) {
-        Publish({LogKind::Exception, error->what(), error->Trace().Text()}, m_echoLevel, written);
-        return;
-    }
-    const std::string message = TypeName(typeid(exception)) + ": " + exception.what();
-    Publish({LogKind::Exception, message, StackTrace::Capture(1).Text()}, m_echoLevel, written);
+    const std::string kind = dynamic_cast<const Error*>(&exception) ? "" : TypeName(typeid(exception)) + ": ";
+    Publish({LogKind::Exception, kind + exception.what(), TraceOf(exception).Text()}, m_echoLevel, written);
 }
 
 } // namespace Engine

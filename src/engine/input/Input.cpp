@@ -59,6 +59,11 @@ bool Input::WasBackPressed() const
     return m_wasBackPressed;
 }
 
+bool Input::TakeBackPress()
+{
+    return std::exchange(m_wasBackPressed, false);
+}
+
 const std::vector<Touch>& Input::Touches() const
 {
     return m_touches;

@@ -42,6 +42,8 @@ public:
 
     /// The back key went down in this frame.
     bool WasBackPressed() const;
+    /// The same, and whoever asks later in the frame does not hear of it.
+    bool TakeBackPress();
     /// Those that are down or were lifted in this frame, oldest first.
     const std::vector<Touch>& Touches() const;
 

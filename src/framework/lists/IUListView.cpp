@@ -161,15 +161,13 @@ void IUListView::Refresh()
     const int end = start + GetCurrentShowItemNum();
     EnsureCells(std::min(capacity, m_count));
 
-    // An item keeps its cell for as long as it stays in view.
     for (Cell& cell : m_cells)
         cell.index = -1;
     for (int index = start; index < end; ++index)
-        m_cells[index % m_cells.size()].index = index;
-    for (const Cell& cell : std::vector(m_cells))
-        if (cell.index < 0) cell.node->SetActive(false);
+        GetItemGameObject(index).index = index;
+    HideNonuseableItems();
     for (int index = start; index < std::min(end, m_count); ++index)
-        ShowCell(*m_cells[index % m_cells.size()].node, index);
+        ShowCell(*GetItemGameObject(index).node, index);
 
     OnProgress(Clamp01(static_cast<float>(start + 1) / static_cast<float>(std::max(1, m_count + 2 - capacity))));
 }
@@ -178,6 +176,18 @@ void IUListView::EnsureCells(int count)
 {
     while (std::ssize(m_cells) < count)
         m_cells.push_back({m_cellView.Hidden().BuildIn(m_content)});
+}
+
+IUListView::Cell& IUListView::GetItemGameObject(int index)
+{
+    // This way an item keeps its cell for as long as it stays in view.
+    return m_cells[index % m_cells.size()];
+}
+
+void IUListView::HideNonuseableItems()
+{
+    for (const Cell& cell : std::vector(m_cells))
+        if (cell.index < 0) cell.node->SetActive(false);
 }
 
 void IUListView::ShowCell(Node& cell, int index)

@@ -106,6 +106,8 @@ private:
     void Prepare();
     void Refresh();
     void EnsureCells(int count);
+    Cell& GetItemGameObject(int index);
+    void HideNonuseableItems();
     void ShowCell(Node& cell, int index);
 
     View m_cellView;

@@ -25,11 +25,11 @@ void OrvSingleton::SetApplicationQuit(bool isQuit)
     QuitFlag::S().isSet = isQuit;
 }
 
-Node& OrvSingleton::PersistentNode(std::string_view path, const std::type_info& type)
+Node& OrvSingleton::NodeFor(const std::type_info& type, std::string_view path, bool shouldKeep)
 {
-    if (Node* node = GameObjectHelper::FindGameObject(nullptr, path, true, true)) return *node;
+    if (Node* node = GameObjectHelper::FindGameObject(nullptr, path, true, shouldKeep)) return *node;
     Node& own = Scene::S().AddRoot("Singleton of " + TypeName(type));
-    own.KeepAcrossScenes();
+    if (shouldKeep) own.KeepAcrossScenes();
     return own;
 }
 

@@ -46,7 +46,8 @@ private:
     {
         instance = Scene::S().FindComponent<T>();
         if (!instance) {
-            Node& node = PersistentNode(T::kObjectPath, typeid(T));
+            Node& node = NodeFor(typeid(T), T::kObjectPath, true);
+            // Its hooks may ask for `S()`, so they wait until the instance is known.
             const Node::Assembly hooksWait(node);
             instance = node.Add<T>();
         }

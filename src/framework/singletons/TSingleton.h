@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "framework/singletons/ISingleton.h"
 
 namespace Zeltor {
 
 /// The base of a manager with no place in the scene. The first `S()` of a run makes it, and the run owns it.
 template <class T>
-class TSingleton : public Object {
+class TSingleton : public Object, public ISingleton {
 public:
     static T& S()
     {
@@ -18,10 +19,6 @@ public:
 
     /// Null until something has called `S()`.
     static T* Find() { return ServiceSet::Current().Find<T>(); }
-
-protected:
-    /// Once, when `S()` already gives this instance.
-    virtual void OnSingletonInit() {}
 
 private:
     bool m_isSingletonInitialised = false;

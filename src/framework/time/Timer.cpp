@@ -1,6 +1,7 @@
 #include "framework/time/Timer.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/LogStream.h"
 #include "engine/core/Time.h"
 #include "framework/diagnostics/Log.h"
 
@@ -28,7 +29,7 @@ bool Timer::Cancel(int handle)
     // The item keeps its place in the heap, and is discarded when it reaches the top.
     const auto found = m_timeItemMap.find(handle);
     if (found == m_timeItemMap.end()) return false;
-    found->second.callback = {};
+    found->second->callback = {};
     return true;
 }
 
@@ -41,12 +42,12 @@ void Timer::Stop(int& handle)
 void Timer::Clear()
 {
     for (auto& [id, item] : m_timeItemMap)
-        item.callback = {};
+        item->callback = {};
 }
 
 int Timer::PendingCount() const
 {
-    const auto isPending = [](const auto& entry) { return bool(entry.second.callback); };
+    const auto isPending = [](const auto& entry) { return bool(entry.second->callback); };
     return static_cast<int>(std::ranges::count_if(m_timeItemMap, isPending));
 }
 
@@ -83,12 +84,12 @@ int Timer::Post(Clock& clock, Callback callback, float delay, int repeat)
 {
     // A repeating item that was due in the past would never let the frame end.
     delay = delay > 0 ? delay : 0;
-    TimeItem& item = Allocate(++m_lastId);
-    item = {.callback = std::move(callback),
-        .sortScore = clock.now + delay,
-        .delay = delay,
-        .repeatCount = repeat,
-        .id = m_lastId};
+    TimeItem& item = *(m_timeItemMap[++m_lastId] = ObjectPool<TimeItem>::S().Allocate());
+    item.callback = std::move(callback);
+    item.sortScore = clock.now + delay;
+    item.delay = delay;
+    item.repeatCount = repeat;
+    item.id = m_lastId;
     clock.heap.Insert(item);
     return item.id;
 }
@@ -98,31 +99,17 @@ void Timer::FireDueItems(Clock& clock)
     while (TimeItem* item = clock.heap.Top()) {
         if (item->callback && item->sortScore >= clock.now) return;
         clock.heap.Pop();
-        item->callback(++item->callbackTick);
+        // Not every exception ends the game, and a repeating timer must outlast those that do not.
+        Guarded([item] { item->callback(++item->callbackTick); });
         if (item->repeatCount > 0) --item->repeatCount;
 
         if (item->callback && item->repeatCount != 0) {
             item->sortScore = clock.now + item->delay;
             clock.heap.Insert(*item);
         } else {
-            Recycle(*item);
+            ObjectPool<TimeItem>::S().Recycle(std::move(m_timeItemMap.extract(item->id).mapped()));
         }
     }
-}
-
-Timer::TimeItem& Timer::Allocate(int id)
-{
-    if (m_pool.empty()) return m_timeItemMap[id];
-    ItemMap::node_type node = std::move(m_pool.back());
-    m_pool.pop_back();
-    node.key() = id;
-    return m_timeItemMap.insert(std::move(node)).position->second;
-}
-
-void Timer::Recycle(TimeItem& item)
-{
-    item.callback = {};
-    m_pool.push_back(m_timeItemMap.extract(item.id));
 }
 
 } // namespace Zeltor

@@ -2,6 +2,7 @@
 
 #include "framework/singletons/TOrvSingleton.h"
 #include "framework/time/BinaryHeap.h"
+#include "framework/time/ObjectPool.h"
 
 #include <unordered_map>
 
@@ -71,7 +72,9 @@ public:
     double CurrentUnScaleTime() const { return m_unscaled.now; }
 
 private:
-    struct TimeItem {
+    struct TimeItem : ICacheAble {
+        void OnCacheReset() override { *this = {}; }
+
         Callback callback;
         /// When it is due.
         double sortScore = 0;
@@ -86,22 +89,17 @@ private:
         double now = -1;
     };
 
-    using ItemMap = std::unordered_map<int, TimeItem>;
-
     void OnSingletonInit() override;
     void OnUpdate() override;
     void OnQuit() override;
 
     int Post(Clock& clock, Callback callback, float delay, int repeat);
     void FireDueItems(Clock& clock);
-    TimeItem& Allocate(int id);
-    void Recycle(TimeItem& item);
 
     Clock m_unscaled;
     Clock m_scaled;
-    /// Owns every item that has a handle. The map's own nodes are pooled, so a post seldom allocates an item.
-    ItemMap m_timeItemMap;
-    std::vector<ItemMap::node_type> m_pool;
+    /// Owns every item that has a handle.
+    std::unordered_map<int, std::unique_ptr<TimeItem>> m_timeItemMap;
     int m_lastId = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "framework/workers/Worker.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/ThrowTrace.h"
 #include "framework/workers/WorkerDispatcher.h"
 
 namespace Palwick {
@@ -22,8 +22,7 @@ void Worker::RunLoop()
         while (!Stopping())
             DoWork();
     } catch (const std::exception& exception) {
-        const auto* ours = dynamic_cast<const Error*>(&exception);
-        error = exception.what() + ("\n" + (ours ? ours->Trace() : StackTrace::Capture()).Text());
+        error = exception.what() + ("\n" + TraceOf(exception).Text());
     }
 }
 

@@ -56,6 +56,7 @@ void CountWin(const LevelInfoPtr& picture)
     DataManager::totalWinCount.Add();
     DataManager::todayWinCount.Add();
     RynStaRecord::OnEventLevelPassed(win);
+    RynStaRecord::OnEventLevelEnd();
     KelGamePlugin::OnLevelEnd(DataManager::totalPlayCount.Get(), true, win, "");
 }
 

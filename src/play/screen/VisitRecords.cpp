@@ -3,6 +3,7 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
 #include "platform/records/RynAdjust.h"
+#include "platform/records/RynStaRecord.h"
 #include "platform/services/KelGamePlugin.h"
 #include "platform/services/KelSta.h"
 #include "play/controller/Completion.h"
@@ -50,6 +51,7 @@ void RecordVisitAbandoned(const LevelInfoPtr& picture)
     LevelManager& levels = LevelManager::S();
     levels.AddUseHintRecord(id, kHintsForGivingUp);
     KelSta::OnLevelEnd(Stage(), false, record.coloredRegions.Count(), DescribeEffort(*picture));
+    RynStaRecord::OnEventLevelEnd();
     StatisticsManager::S().EndLevel(picture);
     Player::LevelEnd(picture);
     DataManager::totalPlayCount.Add();

@@ -1,6 +1,7 @@
 #include "player/state/SignIn.h"
 
 #include "engine/core/Strings.h"
+#include "framework/events/EventSystem.h"
 
 namespace Palwick {
 
@@ -58,6 +59,7 @@ void SignIn::SevenDayCheckInToday()
     doubled.emplace_back("0");
     kDays.Set(daysBefore + 1);
     kDoubled.Set(doubled);
+    EventSystem::S().Send(eUICommonMessage::CheckOneDay);
 }
 
 void SignIn::SevenDayCheckInDouble()

@@ -16,13 +16,18 @@ using ServicesTest = EngineTest;
     throw Error("TestError", "ours");
 }
 
+[[gnu::noinline]] void ProvokeTheLibrary()
+{
+    EXPECT_EQ(std::stoi("none"), 0);
+}
+
 TEST_F(ServicesTest, ALoggedExceptionNamesItsKindAndWhereItCameFrom)
 {
     Guarded(ThrowOurOwn);
-    Guarded([] { throw std::out_of_range("theirs"); });
-    EXPECT_THAT(TakeExceptions(), ElementsAre("TestError: ours", "out_of_range: theirs"));
+    Guarded(ProvokeTheLibrary);
+    EXPECT_THAT(TakeExceptions(), ElementsAre("TestError: ours", StartsWith("invalid_argument: ")));
     EXPECT_THAT(m_log.at(0).stackTrace, StartsWith("(anonymous namespace)::ThrowOurOwn()"));
-    EXPECT_THAT(m_log.at(1).stackTrace, HasSubstr("TestBody"));
+    EXPECT_THAT(m_log.at(1).stackTrace, HasSubstr("ProvokeTheLibrary"));
 }
 
 TEST_F(ServicesTest, BadSettingsAreRefusedByNameAndLine)

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Views.h"
@@ -6,6 +7,7 @@
 #include "framework/lists/UGridListView.h"
 #include "framework/lists/USimpleDiffSizeListView.h"
 #include "framework/lists/USimpleListView.h"
+#include "framework/util/Utilities.h"
 #include "support/EngineTest.h"
 
 namespace Zeltor {
@@ -16,6 +18,16 @@ using testing::ElementsAre;
 /// Odd items are three times as long as even ones.
 struct UnevenItem : IUListItemView {
     Vec2 GetItemSize(int index) const override { return {100, index % 2 == 1 ? 300 : 100}; }
+};
+
+/// Writes down what its hooks are told.
+struct WatchedGrid : UGridListView {
+    using UGridListView::UGridListView;
+    void OnClickItem(int index) override { tapped = index; }
+    void OnProgress(float share) override { progress = share; }
+
+    int tapped = -1;
+    float progress = -1;
 };
 
 class ListViewsTest : public Testing::EngineTest {
@@ -110,6 +122,23 @@ TEST_F(ListViewsTest, AJumpBringsTheItemToTheStartOfEitherAxis)
     Build<UGridListView>(View().Size(200, 500), {.layout = Layout::Horizontal}, 100).Jump2Index(41);
     RunFor(0.3f);
     EXPECT_EQ(PlaceOf(41), std::pair(-200L, -250L));
+}
+
+TEST_F(ListViewsTest, ASubclassHearsOfTapsAndOfHowFarItHasScrolled)
+{
+    const auto& grid = Build<WatchedGrid>(View().Size(290), {.spacing = {10, 10}}, 28);
+    EXPECT_FLOAT_EQ(grid.progress, 1.0f / 20);
+    ScrollTo(600);
+    EXPECT_FLOAT_EQ(grid.progress, 5.0f / 20);
+
+    const Vec2 position = WorldToScreen(grid.Content().FindChild("7")->WorldPosition());
+    Input::S().PressPointer(0, position);
+    Tick();
+    EXPECT_EQ(Palwick::Utilities::MousePosition(), position);
+    Input::S().ReleasePointer(0, position);
+    Tick(2);
+    EXPECT_EQ(grid.tapped, 7);
+    EXPECT_EQ(Palwick::Utilities::MousePosition(), Vec2());
 }
 
 TEST_F(ListViewsTest, NothingToShowOrNoRoomDividesByNothing)

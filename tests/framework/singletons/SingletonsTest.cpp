@@ -74,6 +74,17 @@ TEST_F(SingletonsTest, APersistentOneIsAdoptedFromTheSceneButNotMadeWhileQuittin
     EXPECT_THROW(Loner::S(), Error);
 }
 
+TEST_F(SingletonsTest, AComponentMayBeMadeOnAPathThatEndsWithTheScene)
+{
+    const Ref<Loner> atPath = OrvSingleton::CreateComponentOnGameObject<Loner>("A/B", false);
+    const Ref<Loner> alone = OrvSingleton::CreateComponentOnGameObject<Loner>("", false);
+    EXPECT_EQ(atPath->GetNode().Path(), "A/B");
+    Scene::S().Define("Next", [] {});
+    Scene::S().Load("Next");
+    Tick();
+    EXPECT_FALSE(atPath || alone);
+}
+
 TEST_F(SingletonsTest, ASecondSceneSingletonWaitsForTheFirstToGo)
 {
     EXPECT_EQ(Placed::Find(), nullptr);

@@ -1,6 +1,7 @@
 #include "framework/time/Timer.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +65,47 @@ TEST_F(TimerTest, EndsByCancellingByClearingOrWithItsOwner)
     EXPECT_EQ(m_record, "own");
     EXPECT_FALSE(Timer::S().Cancel(Timer::kNone));
     EXPECT_EQ(Timer::S().Post2Scale(Writing(""), 1), 4);
+}
+
+TEST_F(TimerTest, AFailingCallbackIsLoggedAndItsTimerGoesOn)
+{
+    const auto fail = [] { throw Error("Oops", "it broke"); };
+    Timer::S().Post2Scale({this, fail}, 1, 2);
+    RunFor(3);
+    EXPECT_EQ(TakeExceptions().size(), 2);
+}
+
+TEST_F(TimerTest, ResetDropsWhatIsScheduledButKeepsItsHandle)
+{
+    const int handle = Timer::S().Post2Scale(Writing("dropped"), 0.1f);
+    Timer::S().ResetMgr();
+    Timer::S().Post2Scale(Writing("later"), 0.1f);
+    RunFor(1);
+    EXPECT_EQ(m_record, "later");
+    EXPECT_TRUE(Timer::S().Cancel(handle));
+}
+
+TEST_F(TimerTest, APoolHandsItemsBackAsNewWithinItsLimits)
+{
+    struct Note : ICacheAble {
+        void OnCacheReset() override { text.clear(); }
+        std::string text;
+    };
+    auto& pool = ObjectPool<Note>::S();
+    pool.maxCount = 1;
+    pool.maxCreateCount = 2;
+    std::unique_ptr<Note> first = pool.Allocate();
+    std::unique_ptr<Note> second = pool.Allocate();
+    EXPECT_FALSE(pool.Recycle(pool.Allocate()));
+
+    const Note* kept = first.get();
+    first->text = "used";
+    EXPECT_TRUE(pool.Recycle(std::move(first)));
+    EXPECT_FALSE(pool.Recycle(std::move(second)));
+    const std::unique_ptr<Note> again = pool.Allocate();
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_EQ(again->text, "");
+    EXPECT_EQ(pool.CurrentCount(), 0);
 }
 
 TEST_F(TimerTest, OnlyGameTimeStandsStill)
