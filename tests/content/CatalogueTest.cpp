@@ -73,8 +73,8 @@ TEST_F(CatalogueTest, TheChallengeRunsThroughItsListFromItsFirstDay)
     };
     EXPECT_EQ(onDay(-1), nullptr);
     EXPECT_EQ(onDay(0), first);
-    EXPECT_EQ(onDay(6), Picture("challenge_7"));
-    EXPECT_EQ(onDay(7), nullptr);
+    EXPECT_EQ(onDay(39), Picture("challenge_40"));
+    EXPECT_EQ(onDay(40), nullptr);
 }
 
 TEST_F(CatalogueTest, AnOpenedPictureCountsOnceEverAndOnceADay)

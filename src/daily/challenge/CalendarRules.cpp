@@ -23,6 +23,13 @@ std::optional<Date> CalendarRules::LatestDay(
     return std::nullopt;
 }
 
+std::string CalendarRules::DottedText(const Date& day)
+{
+    std::string text = day.Text();
+    std::ranges::replace(text, '-', '.');
+    return text;
+}
+
 float CalendarRules::TrophyProgress(int points, int daysInMonth)
 {
     // The first three quarters take two thirds of a point a day each, and the last a whole one.

@@ -16,6 +16,8 @@ std::optional<Date> DateOfCell(const Date& month, int cell);
 std::optional<int> CellOfDate(const Date& month, const Date& day);
 /// Going back from `last` to `first`, both included.
 std::optional<Date> LatestDay(const Date& first, const Date& last, const std::function<bool(const Date&)>& isWanted);
+/// "2026.12.26".
+std::string DottedText(const Date& day);
 /// From 0 to 1, a quarter for each trophy.
 float TrophyProgress(int points, int daysInMonth);
 /// The months of a year in which there has been a challenge, newest first.

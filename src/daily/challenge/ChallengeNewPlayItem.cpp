@@ -4,6 +4,7 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
 #include "daily/Flourishes.h"
+#include "daily/challenge/CalendarRules.h"
 #include "engine/anim/Tweens.h"
 #include "platform/bridge/NimJni.h"
 #include "play/controller/GameManager.h"
@@ -60,9 +61,7 @@ void ChallengeNewPlayItem::Reload(const Date& date)
     if (!hasPicture) return;
 
     m_btnStartPlay->FindInTree<Text>()->SetText(Term(state == 0 ? "Start" : "Continue"));
-    std::string text = date.Text();
-    std::ranges::replace(text, '-', '.');
-    m_textDate->SetText(text);
+    m_textDate->SetText(CalendarRules::DottedText(date));
     m_bLoadingIcon = true;
     const auto arrived = [this, level = m_levelInfo](Ref<Texture> texture) {
         if (level == m_levelInfo) ShowIcon(texture);
@@ -94,6 +93,7 @@ bool ChallengeNewPlayItem::IsLevelComplete() const
 void ChallengeNewPlayItem::OnClickPlay()
 {
     if (m_levelInfo && !m_levelInfo->completed) {
+        // First, since a picture that is at hand opens at once and looks for its day.
         DataManager::S().InitChallengeNewState(m_dateTime, m_levelInfo->ConfigId());
         GameManager::S().isEnterLevelPlayUnlockVideo = false;
         GameManager::S().LevelSelected(m_levelInfo, false);

@@ -26,6 +26,7 @@ namespace {
 constexpr StoredInt kTipOpened{"QV_CHALLENGENEW_AUTO_OPEN_TIP", 0, Storage::Direct};
 constexpr float kTrophySize = 116;
 constexpr float kTrophyScale = 0.55f;
+constexpr float kUnwonAlpha = 0.35f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kLeastSlide = 0.0001f;
 
@@ -74,7 +75,7 @@ View ChallengeNewSubScreen::TrophyBar()
 {
     const auto trophy = [this](int i) {
         return Gleaming(TrophyArt(i + 1), {kTrophySize, kTrophySize})
-            .Bind(m_flowingLights)
+            .As("Trophy" + std::to_string(i + 1), m_flowingLights)
             .At({static_cast<float>(i + 1) / kTrophyTiers, 0.5f})
             .Scaled(kTrophyScale);
     };
@@ -96,32 +97,39 @@ View ChallengeNewSubScreen::CalendarCard()
     const auto weekday = [](int i) {
         return Box(Caption(Term("WeekdayInitial" + std::to_string(i))).At(Anchor::Center)).Grow();
     };
-    const auto day = [this](int cell) {
-        return Make<ChallengeNewDayItem>().Bind(m_listGoDayItems).Grow().OnClick(this, [this, cell] {
-            if (const auto date = DateOfCell(m_curMonth, cell)) SelectDay(*date);
-        });
-    };
-    const auto week = [day](int row) {
-        return Row(0, Times(kWeekDays, [&](int column) { return day(row * kWeekDays + column); }))
-            .Aligned(Align::Stretch)
-            .Grow();
-    };
     // clang-format off
     return Card(Column(0,
         Box(arrow("chevron_left", -1).As("ButtonPreMonth", m_btnPreMonth),
             Heading("").As("TextCurMonth", m_textCurMonth).At(Anchor::Center),
             arrow("chevron_right", 1).As("ButtonNextMonth", m_btnNextMonth)).Height(kTouchSize),
         Row(0, Times(kWeekDays, weekday)).Height(Space::Huge),
-        Times(kCells / kWeekDays, week)).Padding(Space::Small)).Named("Calendar");
+        CreateCalendarItems()).Padding(Space::Small)).Named("Calendar");
     // clang-format on
+}
+
+std::vector<View> ChallengeNewSubScreen::CreateCalendarItems()
+{
+    const auto day = [this](int cell) {
+        return Make<ChallengeNewDayItem>().Bind(m_listGoDayItems).Grow().OnClick(this, [this, cell] {
+            if (const auto date = DateOfCell(m_curMonth, cell)) OnClickDayItem(*date);
+        });
+    };
+    const auto week = [&](int row) {
+        return Row(0, Times(kWeekDays, [&](int column) { return day(row * kWeekDays + column); }))
+            .Bind(m_listWeekItems).Aligned(Align::Stretch)
+            .Grow();
+    };
+    return Times(kCells / kWeekDays, week);
 }
 
 void ChallengeNewSubScreen::Initialize()
 {
+    // Its first reading fixes it, so the challenge begins with the first start, not with the first visit to this tab.
+    m_firstDay = DataManager::ChallengeNewMinPlayDate();
     m_curMonth = m_curDate = Calendar::Today();
     m_curState = DataManager::S().GetChallengeNewDayState(m_curDate);
     m_oldSliderTrophyProgress = GetSliderTrophyProgress();
-    m_togglePush->SetOn(RynPush::challengePushIsOpen.IsOn(), false);
+    m_togglePush->SetOn(RynPush::challengePushIsOpen.Get() == 1, false);
     m_playItem->SetClickPlayCallback({this, &ChallengeNewSubScreen::OnClickPlay});
     EventSystem::S().Register(
         eUICommonMessage::NewDayRefreshChallengeNew, this, &ChallengeNewSubScreen::OnNewDayRefresh);
@@ -170,8 +178,9 @@ void ChallengeNewSubScreen::ShowMonth(const Date& month)
 {
     m_curMonth = month;
     RefreshCalendarItems();
-    if (CellOfDate(m_curMonth, m_curDate)) SelectDay(m_curDate);
+    TryClickCurDateItem();
     RefreshSliderTrophy();
+    LightTrophies();
 }
 
 void ChallengeNewSubScreen::RefreshCalendarItems()
@@ -183,8 +192,9 @@ void ChallengeNewSubScreen::RefreshCalendarItems()
         const bool isPlayable = date && *date <= today && PictureOf(*date);
         m_listGoDayItems[cell]->Reload(date, isPlayable, date ? DataManager::S().GetChallengeNewDayState(*date) : 0);
     }
+    m_listWeekItems.back()->SetActive(DateOfCell(m_curMonth, kCells - kWeekDays).has_value());
     m_btnNextMonth->SetActive(m_curMonth.FirstOfMonth() < today.FirstOfMonth());
-    m_btnPreMonth->SetActive(DataManager::ChallengeNewMinPlayDate() < m_curMonth.FirstOfMonth());
+    m_btnPreMonth->SetActive(m_firstDay < m_curMonth.FirstOfMonth());
 }
 
 float ChallengeNewSubScreen::GetSliderTrophyProgress() const
@@ -209,15 +219,21 @@ void ChallengeNewSubScreen::RefreshSliderTrophy()
     m_curMonthTrophy = ShownTier();
 }
 
+void ChallengeNewSubScreen::LightTrophies()
+{
+    for (int i = 0; i < kTrophyTiers; ++i)
+        m_flowingLights[i]->GetNode().Get<Image>().SetAlpha(i < m_curMonthTrophy ? 1 : kUnwonAlpha);
+}
+
 void ChallengeNewSubScreen::MoveMonth(int step)
 {
     const Date month = m_curMonth.FirstOfMonth().AddMonths(step);
-    if (month > Calendar::Today() || month < DataManager::ChallengeNewMinPlayDate().FirstOfMonth()) return;
+    if (month > Calendar::Today() || month < m_firstDay.FirstOfMonth()) return;
     ShowMonth(month);
     StopDelayOpenTip();
 }
 
-Ref<ChallengeNewDayItem> ChallengeNewSubScreen::MarkDay(const Date& day)
+Ref<ChallengeNewDayItem> ChallengeNewSubScreen::DoClickDayItem(const Date& day)
 {
     m_curDate = day;
     m_curState = DataManager::S().GetChallengeNewDayState(day);
@@ -227,11 +243,16 @@ Ref<ChallengeNewDayItem> ChallengeNewSubScreen::MarkDay(const Date& day)
     return marked ? m_listGoDayItems[*marked] : Ref<ChallengeNewDayItem>();
 }
 
-void ChallengeNewSubScreen::SelectDay(const Date& day)
+void ChallengeNewSubScreen::OnClickDayItem(const Date& day)
 {
-    MarkDay(day);
+    DoClickDayItem(day);
     RefreshPlayItem();
     StopDelayOpenTip();
+}
+
+void ChallengeNewSubScreen::TryClickCurDateItem()
+{
+    if (CellOfDate(m_curMonth, m_curDate)) OnClickDayItem(m_curDate);
 }
 
 void ChallengeNewSubScreen::RefreshPlayItem()
@@ -242,10 +263,9 @@ void ChallengeNewSubScreen::RefreshPlayItem()
 void ChallengeNewSubScreen::TryChangePlayItem()
 {
     const Date today = Calendar::Today();
-    const Date first = DataManager::ChallengeNewMinPlayDate();
-    if (!m_playItem->IsLevelComplete() || today <= first) return;
-    const Date target = LatestDay(first, today, IsStillToPlay).value_or(today);
-    if (CellOfDate(m_curMonth, target)) SelectDay(target);
+    if (!m_playItem->IsLevelComplete() || today <= m_firstDay) return;
+    const Date target = LatestDay(m_firstDay, today, IsStillToPlay).value_or(today);
+    if (CellOfDate(m_curMonth, target)) OnClickDayItem(target);
 }
 
 void ChallengeNewSubScreen::OnClickPlay()
@@ -292,7 +312,7 @@ Routine ChallengeNewSubScreen::ReturnFromColouring()
     const InputBlock block;
     const int oldState = m_curState;
     const bool hasTrophy = m_curMonthTrophy != ShownTier();
-    const Ref<ChallengeNewDayItem> dayItem = MarkDay(m_curDate);
+    const Ref<ChallengeNewDayItem> dayItem = DoClickDayItem(m_curDate);
     const int newState = m_curState;
     if (oldState < ChallengeState::Completed && newState >= ChallengeState::Completed)
         co_await m_playItem->AnimateCompleted();
@@ -300,6 +320,9 @@ Routine ChallengeNewSubScreen::ReturnFromColouring()
         co_await RealSeconds(0.7f);
         co_await m_flyCrown->AnimateFlyCrown(dayItem, oldState, newState, hasTrophy);
     }
+    // After a midnight spent colouring, the day that has earned a crown is no longer the selected one.
+    RefreshCalendarItems();
+    DoClickDayItem(m_curDate);
     co_await AnimateSliderTrophy();
     co_await AnimateNewDayItem();
 }
@@ -310,6 +333,7 @@ Routine ChallengeNewSubScreen::AnimateSliderTrophy()
     RefreshSliderTrophy();
     if (!m_tweenerSlider.IsActive()) co_return;
     co_await m_tweenerSlider.End();
+    LightTrophies();
 
     const bool hasNewTrophy = m_curMonthTrophy != oldTier && m_curMonthTrophy > 0;
     if (hasNewTrophy) co_await CelebrateTrophy(m_curMonthTrophy);
@@ -326,7 +350,7 @@ Routine ChallengeNewSubScreen::CelebrateTrophy(int tier)
         Sequence(trophy).Append(Tweens::Scale(trophy, 0.8f, 0.3f)).Append(Tweens::Scale(trophy, kTrophyScale, 0.3f));
     co_await swell.End();
 
-    Node& copy = Picture(TrophyArt(tier)).Size(kTrophySize).Scaled(kTrophyScale).BuildIn(*this);
+    Node& copy = Picture(TrophyArt(tier)).Named("FlyingTrophy").Size(kTrophySize).Scaled(kTrophyScale).BuildIn(*this);
     copy.SetWorldPosition(trophy.GetNode().WorldPosition());
     const Tween flight = Sequence(copy)
                              .Append(Tweens::Shake(copy, 0.5f, 3, 20))
@@ -351,8 +375,13 @@ Routine ChallengeNewSubScreen::AnimateNewDayItem()
     const Date target = LatestDay(first, last, IsStillToPlay).value_or(m_curDate);
     if (target == m_curDate) co_return;
 
-    const Ref<ChallengeNewDayItem> dayItem = MarkDay(target);
+    const Ref<ChallengeNewDayItem> dayItem = DoClickDayItem(target);
     if (dayItem) co_await dayItem->AnimateSelect();
+    co_await AnimateNewPlayItem();
+}
+
+Routine ChallengeNewSubScreen::AnimateNewPlayItem()
+{
     const Tween flip = Sequence(*this)
                            .Append(Tweens::ScaleY(m_playItem, 0, 0.5f))
                            .Call(this, &ChallengeNewSubScreen::RefreshPlayItem)

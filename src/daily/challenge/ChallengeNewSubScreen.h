@@ -24,6 +24,7 @@ public:
 private:
     View Layout() override;
     View CalendarCard();
+    std::vector<View> CreateCalendarItems();
     View TrophyBar();
 
     void OnShowing(const std::string& from) override;
@@ -36,10 +37,13 @@ private:
     void RefreshSliderTrophy();
     float GetSliderTrophyProgress() const;
     int ShownTier() const;
+    void LightTrophies();
     void MoveMonth(int step);
 
-    Ref<ChallengeNewDayItem> MarkDay(const Date& day);
-    void SelectDay(const Date& day);
+    /// Selects a day, but leaves the card as it is. Gives its cell, if the shown month has it.
+    Ref<ChallengeNewDayItem> DoClickDayItem(const Date& day);
+    void OnClickDayItem(const Date& day);
+    void TryClickCurDateItem();
     void RefreshPlayItem();
     void TryChangePlayItem();
 
@@ -55,6 +59,7 @@ private:
     Routine AnimateSliderTrophy();
     Routine CelebrateTrophy(int tier);
     Routine AnimateNewDayItem();
+    Routine AnimateNewPlayItem();
 
     Ref<Node> m_btnNextMonth;
     Ref<Node> m_btnPreMonth;
@@ -65,8 +70,10 @@ private:
     Ref<Node> m_imageRoom;
     std::vector<Ref<FlowingLight>> m_flowingLights;
     Ref<ChallengeNewFlyCrown> m_flyCrown;
+    std::vector<Ref<Node>> m_listWeekItems;
     std::vector<Ref<ChallengeNewDayItem>> m_listGoDayItems;
 
+    Date m_firstDay;
     Date m_curMonth;
     Date m_curDate;
     // As they were last shown, so that a return from colouring can tell what is new.

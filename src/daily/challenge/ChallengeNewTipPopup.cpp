@@ -37,11 +37,11 @@ View ChallengeNewTipPopup::Layout()
                 pages.onRelease.Add({this, &ChallengeNewTipPopup::OnSnapPageRelease});
             });
     // clang-format off
-    return Dialog(Term("DailyChallenge"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
+    return Dialog(Term("DailyChallenge"), CloseButton().Named("ButtonClose").OnClick(this, &ChallengeNewTipPopup::OnClose),
         Column(Space::Large,
             pager.As("SnapPage", m_snapPage).Size(kPageSize.x, kPageSize.y),
             PrimaryButton(Term("Next")).As("ButtonNext", m_btnNext).OnClick(this, &ChallengeNewTipPopup::OnNext),
-            PrimaryButton(Term("Done")).As("ButtonDone", m_btnDone).OnClick(Closing(false))));
+            PrimaryButton(Term("Done")).As("ButtonDone", m_btnDone).OnClick(this, &ChallengeNewTipPopup::OnClose)));
     // clang-format on
 }
 

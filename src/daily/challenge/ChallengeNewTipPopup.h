@@ -12,6 +12,7 @@ private:
     View Layout() override;
     void OnShowing(const Args& inData) override;
     void OnNext();
+    void OnClose() { Close(false); }
     void OnSnapPageRelease(int index);
 
     Ref<Node> m_btnNext;

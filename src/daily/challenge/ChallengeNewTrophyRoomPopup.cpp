@@ -8,50 +8,6 @@
 
 namespace Palwick {
 
-namespace {
-
-constexpr Color kSelected = Color::Hex(0x938eef);
-constexpr Color kCircle = Color::Hex(0xf5f1fe);
-constexpr Vec2 kCellSize{186, 210};
-
-std::string MonthName(int month)
-{
-    return Term((month < 10 ? "DateMonthFull0" : "DateMonthFull") + std::to_string(month));
-}
-
-} // namespace
-
-View ChallengeNewTrophyRoomItemCell::Layout()
-{
-    constexpr Vec2 kTrophyPlace{0, 22};
-    // clang-format off
-    return Tappable(Box(
-        Shape(kWhite, Corner::Card).Bind(m_imgBg).Fill(),
-        Shape(kWhite.WithAlpha(0.15f), Corner::Round).Bind(m_imgLight).Size(156).At(Anchor::Center, kTrophyPlace),
-        Shape(kCircle, Corner::Round).Bind(m_imgCircle).Size(132).At(Anchor::Center, kTrophyPlace),
-        Picture().Bind(m_imgTrophy).Size(92).At(Anchor::Center, kTrophyPlace),
-        Strong("").As("TextMonth", m_textMonth).Height(IconSize::Large).DockBottom()).Size(kCellSize.x, kCellSize.y))
-        .OnClick(this, [this] { m_actionOnClick(Month()); });
-    // clang-format on
-}
-
-void ChallengeNewTrophyRoomItemCell::Reload(const ChallengeNewTrophyRoomItem& item, Delegate<void(int)> onClick)
-{
-    m_item = item;
-    m_actionOnClick = std::move(onClick);
-    m_imgTrophy->SetTexture(TrophyArt(item.trophy));
-    m_textMonth->SetText(MonthName(item.month));
-}
-
-void ChallengeNewTrophyRoomItemCell::SetSelect(bool select)
-{
-    m_imgBg->SetColor(select ? kSelected : kWhite);
-    m_imgCircle->SetColor(select ? kWhite.WithAlpha(0.2f) : kCircle);
-    m_imgLight->SetActive(select);
-    m_imgTrophy->SetColor(select || m_item.trophy > 0 ? kWhite : kBlack.WithAlpha(150 / 255.0f));
-    m_textMonth->SetColor(select ? kWhite : kBlack.WithAlpha(200 / 255.0f));
-}
-
 View ChallengeNewTrophyRoomPopup::Layout()
 {
     const auto arrow = [this](std::string icon, int step) {
@@ -63,7 +19,7 @@ View ChallengeNewTrophyRoomPopup::Layout()
     // clang-format off
     return Page(Term("TrophyRoom"), BackButton().Named("ButtonClose").OnClick(Closing(false)),
         Box(PageColumn(Column(Space::Medium,
-            Box(Prize(Picture().Bind(m_imgTrophy).Size(IconSize::Hero))).Height(IconSize::Hero + IconSize::Large),
+            Box(Prize(Picture().Bind(m_imgTrophy).Size(IconSize::Hero))).Height(IconSize::Hero + IconSize::Emblem),
             Heading("").As("TextMonthData", m_textMonthData),
             Note("").As("TextMonthInfo", m_textMonthInfo),
             Box(arrow("chevron_left", -1).As("ButtonLeft", m_btnLeft),
@@ -74,9 +30,14 @@ View ChallengeNewTrophyRoomPopup::Layout()
     // clang-format on
 }
 
+void ChallengeNewTrophyRoomPopup::Initialize()
+{
+    Popup::Initialize();
+    m_gridListView->SetCellRenderer({this, &ChallengeNewTrophyRoomPopup::OnCellRenderer});
+}
+
 void ChallengeNewTrophyRoomPopup::OnShowing(const Args& inData)
 {
-    m_gridListView->SetCellRenderer({this, &ChallengeNewTrophyRoomPopup::OnCellRenderer});
     m_curYear = inData.GetOr<int>(0, Calendar::Today().year);
     OnClickCell(inData.GetOr<int>(1, Calendar::Today().month));
 }
@@ -86,7 +47,7 @@ void ChallengeNewTrophyRoomPopup::RefreshView()
     const DataManager& data = DataManager::S();
     const int tier = data.GetChallengeNewTrophyInfo(m_curYear, m_selectMonth).tier;
     m_textYear->SetNumber(m_curYear);
-    m_textMonthData->SetText(Term("MonthOfYear", MonthName(m_selectMonth), m_curYear));
+    m_textMonthData->SetText(Term("MonthOfYear", ChallengeNewTrophyRoomItem{m_selectMonth}.MonthName(), m_curYear));
     m_textMonthInfo->SetText(Term(tier < kTrophyTiers ? "TrophyRoom Message" : "Won All Trophies"));
     m_imgTrophy->SetTexture(TrophyArt(tier));
 

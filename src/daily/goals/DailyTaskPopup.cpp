@@ -16,24 +16,29 @@ namespace {
 
 constexpr int kRows = 4;
 constexpr int kBoxCoins = 20;
+constexpr float kRowHeight = 128;
+constexpr float kBoxSize = kTouchSize + Space::Small;
+/// At the end of its bar. Once it is open there is no bar, and it stands in the middle.
+constexpr float kClosedBoxX = (kDialogWidth - kBoxSize) / 2 - Space::Margin;
 
 } // namespace
 
 View DailyTaskPopup::Layout()
 {
-    const auto row = [this](int) { return Make<DailyTaskPopupCell>().Bind(m_cells); };
+    const auto row = [this](int) { return Make<DailyTaskPopupCell>().Bind(m_cells).Height(kRowHeight); };
     // clang-format off
-    return Dialog(Term("DailyGoals"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
+    return Dialog(Term("DailyGoals"), CloseButton().Named("ButtonClose").OnClick(this, &DailyTaskPopup::OnClickClose),
         Column(Space::Small,
-            Row(Space::Medium,
-                ProgressBar(BarFill(Colors::Gold).Bind(m_imageBoxBar)).Bind(m_bar).Grow(),
-                Box(Shape(Colors::Gold, Corner::Round).Bind(m_imageBoxLight).Fill(),
+            Box(Row(0, ProgressBar(BarFill(Colors::Gold).Bind(m_imageBoxBar)).Grow())
+                    .As("BoxBar", m_bar).Fill({0, 0, kBoxSize + Space::Medium, 0}),
+                Box(Shape(Colors::Gold, Corner::Round).As("BoxLight", m_imageBoxLight).Fill(),
                     Motif("gift", kTouchSize).Bind(m_closedBox),
                     Picture(Art("gift_open")).Size(kTouchSize).Bind(m_openedBox),
                     RedDot().Bind(m_imageBoxRedDot))
-                    .Size(kTouchSize + Space::Small).As("ButtonBox", m_buttonBox).BlocksTouches().OnClick(this, &DailyTaskPopup::OnOpenBox))
-                .Justified(Align::Center),
-            Times(kRows, row)),
+                    .Size(kBoxSize).At(Anchor::Center).As("ButtonBox", m_buttonBox)
+                    .BlocksTouches().OnClick(this, &DailyTaskPopup::OnOpenBox)).Height(kBoxSize),
+            Scroller(Axis::Vertical, Column(Space::Small, Times(kRows, row)))
+                .Bind(m_scrollRect).Height(kRows * (kRowHeight + Space::Small) - Space::Small)),
         "target");
     // clang-format on
 }
@@ -41,11 +46,12 @@ View DailyTaskPopup::Layout()
 void DailyTaskPopup::Initialize()
 {
     Popup::Initialize();
-    EventSystem::S().Register(eGameMessage::NewDayRefresh, this, &DailyTaskPopup::Refresh);
+    EventSystem::S().Register(eGameMessage::NewDayRefresh, this, &DailyTaskPopup::OnNewDayRefresh);
 }
 
 void DailyTaskPopup::OnShowing(const Args&)
 {
+    EnableScrollRect(false);
     Refresh();
     DataManager::S().autoOpenDailyTaskPopup = false;
 }
@@ -58,6 +64,17 @@ void DailyTaskPopup::OnHiding(bool cancelled)
     DataManager& data = DataManager::S();
     if (data.HasTaskNewBoxFinishUnCalim() && !data.boxAutoOpenDailyTaskPopup)
         data.autoOpenDailyTaskPopup = data.boxAutoOpenDailyTaskPopup = true;
+}
+
+void DailyTaskPopup::OnNewDayRefresh()
+{
+    m_scrollRect->SetNormalizedPosition({0, 1});
+    Refresh();
+}
+
+void DailyTaskPopup::EnableScrollRect(bool isEnabled)
+{
+    m_scrollRect->SetEnabled(isEnabled);
 }
 
 DailyGoals::Infos DailyTaskPopup::GetSortAllDailyTaskNewInfos()
@@ -90,6 +107,7 @@ void DailyTaskPopup::RefreshBox()
     m_closedBox->SetActive(!isOpened);
     m_openedBox->SetActive(isOpened);
     m_bar->SetActive(!isOpened);
+    m_buttonBox->SetAnchoredX(isOpened ? 0 : kClosedBoxX);
     m_imageBoxRedDot->SetActive(isReady);
     m_imageBoxLight->SetActive(isReady);
     m_glow.Kill();
@@ -122,14 +140,16 @@ void DailyTaskPopup::OnOpenBox()
     DailyGoals::dailyTaskNewBox.Set(1);
     award.Pay(true);
     RefreshBox();
-    StartRoutine(ShowBoxOpening(award.PopupInputs(m_buttonBox->WorldPosition())));
+    StartRoutine(ShowBoxOpening(award));
 }
 
-Routine DailyTaskPopup::ShowBoxOpening(Args rewardInputs)
+Routine DailyTaskPopup::ShowBoxOpening(DailyAward award)
 {
     const InputBlock block;
     m_openedBox->SetActive(false);
     m_closedBox->SetActive(true);
+    m_buttonBox->SetAnchoredX(kClosedBoxX);
+    Tweens::MoveAnchoredX(m_buttonBox, 0, 0.4f);
     Tweens::PunchRotation(m_closedBox, 18, 0.7f);
     co_await Seconds(0.7f);
     m_closedBox->SetActive(false);
@@ -137,7 +157,7 @@ Routine DailyTaskPopup::ShowBoxOpening(Args rewardInputs)
     BurstStars(GetNode(), m_buttonBox->WorldPosition());
     co_await Seconds(0.8f);
     const auto closed = [this](bool, const Args&) { RefreshBox(); };
-    UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, rewardInputs, {this, closed});
+    UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, award.PopupInputs(m_buttonBox->WorldPosition()), {this, closed});
 }
 
 } // namespace Palwick

@@ -11,6 +11,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
 
+#include <fmt/format.h>
+
 namespace Palwick {
 
 namespace {
@@ -39,7 +41,9 @@ View DailyTaskPopupCell::Layout()
                 .Holding(Shape(Colors::Page).Size(kLineWidth, kBarHeight).As("ImgGap", m_imgGap)),
             Row(Space::Medium,
                 RewardRow("coin", Caption("").As("TextCoin", m_textCoin), IconSize::Small),
-                RewardRow("trophy", Caption("").As("TextExp", m_textExp), IconSize::Small))).Grow(),
+                RewardRow("trophy", Caption("").As("TextExp", m_textExp), IconSize::Small),
+                Spacer(),
+                Caption("").As("TextCount", m_textCount))).Grow(),
         Box(ClaimButton(Term("Claim"), ButtonSize::Compact).As("ButtonAward", m_goAward).Width(kButtonWidth)
                 .Holding(RedDot()).OnClick(this, &DailyTaskPopupCell::OnClickAward),
             SecondaryButton(Term("Go"), ButtonSize::Compact).As("ButtonPlay", m_goPlay).Width(kButtonWidth)
@@ -60,6 +64,7 @@ void DailyTaskPopupCell::Refresh(std::shared_ptr<DailyTaskNewInfo> info, DailyTa
     m_textExp->SetText(Gain(goal.exp));
     m_textCoin->SetText(Gain(goal.coin));
     m_imgBar->SetFillAmount(static_cast<float>(m_taskInfo->FinishCount()) / static_cast<float>(goal.conditionValue));
+    m_textCount->SetText(fmt::format("{}/{}", m_taskInfo->FinishCount(), goal.conditionValue));
     m_imgGap->SetActive(goal.conditionValue > 1);
     m_imageComplete->SetActive(m_taskInfo->IsCalimed());
     m_goAward->SetActive(m_taskInfo->IsClaimable());
@@ -91,8 +96,10 @@ Routine DailyTaskPopupCell::PlayCompletedAnimation()
 {
     // A new day may have given the row another goal meanwhile.
     if (m_taskInfo->IsCalimed()) {
+        m_popUp->EnableScrollRect(false);
         co_await StampDown(m_imageComplete, 2, 10, 0.3f);
         co_await Jolt(GetNode(), 30);
+        m_popUp->EnableScrollRect(true);
     }
     m_popUp->CalimReward();
 }

@@ -23,6 +23,7 @@ private:
     Ref<Text> m_textTitle;
     Ref<Text> m_textExp;
     Ref<Text> m_textCoin;
+    Ref<Text> m_textCount;
     Ref<Image> m_imgBar;
     Ref<Node> m_imgGap;
     Ref<Node> m_goAward;

@@ -74,7 +74,7 @@ bool PushTask::AreCommonPushesOn()
     return RynPush::basePushIsOpen.Get() == 1 && RynPush::commonPushIsOpen.Get() == 1;
 }
 
-TaskIdleNewPush::TaskIdleNewPush() : PushTask({eTaskID::TaskIdlePush, "IdlePush"}, {{Notice::Wakeup, kIdle}}) {}
+TaskIdleNewPush::TaskIdleNewPush() : PushTask({eTaskID::TaskIdlePush, "IdlePush"}, {{Notice::Wakeup, PushId()}}) {}
 
 void TaskIdleNewPush::OnStart()
 {
@@ -111,9 +111,9 @@ void TaskIdleNewPush::UpdatePush()
 TaskNoonNewPush::TaskNoonNewPush()
     : PushTask({eTaskID::TaskNoonPush, "NoonPush"},
           {
-              {Notice::DailyTask, kNoonGoals},
-              {Notice::SaturdayNoon, kSundays, kWeekendCount},
-              {Notice::NextDayNoon, kNoonWorkdays, kWorkdayCount},
+              {Notice::DailyTask, GetDailyTaskPushId()},
+              {Notice::SaturdayNoon, GetSundayPushId(0), kWeekendCount},
+              {Notice::NextDayNoon, GetWorkdayPushId(0), kWorkdayCount},
           })
 {}
 
@@ -126,13 +126,13 @@ void TaskNoonNewPush::UpdatePush()
 TaskNightNewPush::TaskNightNewPush()
     : PushTask({eTaskID::TaskNightPush, "NightPush"},
           {
-              {Notice::DailyChallenge, kChallenge},
-              {Notice::DailyReward, kFirstSignIn},
-              {Notice::DailyReward, kNextSignIn},
-              {Notice::DailyReward, kFirstDayGold},
-              {Notice::DailyReward, kNightGoals},
-              {Notice::SaturdayNoon, kSaturdays, kWeekendCount},
-              {Notice::NextDayNoon, kNightWorkdays, kWorkdayCount},
+              {Notice::DailyChallenge, GetDailyChallengePushId()},
+              {Notice::DailyReward, GetFirstSevenDaySignPushId()},
+              {Notice::DailyReward, GetAddupSevenDaySignPushId()},
+              {Notice::DailyReward, GetFirstDayGiveGoldPushId()},
+              {Notice::DailyReward, GetDailyTaskPushId()},
+              {Notice::SaturdayNoon, GetSaturdayPushId(0), kWeekendCount},
+              {Notice::NextDayNoon, GetWorkdayPushId(0), kWorkdayCount},
           })
 {}
 

@@ -20,7 +20,7 @@ View SevenDayCheckInCell::Layout()
     const bool isLast = m_day == SignIn::kStreakDays;
     const DailyAward award = SignInAward(m_day);
     const auto slot = [&](int i) {
-        return Column(0, CurrencyIcon(award.ids[i], 52), Strong("").Bind(m_num)).Aligned(Align::Center);
+        return Column(0, CurrencyIcon(award.ids[i], 52), Strong("").As("Num" + std::to_string(i), m_num)).Aligned(Align::Center);
     };
     // clang-format off
     return Box(
@@ -55,9 +55,14 @@ void SevenDayCheckInCell::SetAwardNum(int factor)
         m_num[i]->SetText(Gain(award.counts[i] * factor));
 }
 
+void SevenDayCheckInCell::GetAward()
+{
+    SignInAward(m_day).Pay(false);
+    SetAwardNum(1);
+}
+
 Routine SevenDayCheckInCell::OpenBox()
 {
-    SetAwardNum(1);
     Tweens::Shake(m_outBox, 0.5f, 5, 20);
     co_await Seconds(0.5f);
     Tweens::Scale(m_outBox, 0, 0.3f).With(Ease::InBack);

@@ -5,7 +5,7 @@
 
 namespace Palwick {
 
-/// One day of the sign-in streak: a closed box, or what it held. It only shows; the pop-up pays.
+/// One day of the sign-in streak: a closed box, or what it held. The pop-up has seven.
 class SevenDayCheckInCell : public Widget {
 public:
     explicit SevenDayCheckInCell(int day) : m_day(day) {}
@@ -13,6 +13,8 @@ public:
     void ShowBox();
     void ShowAward();
     void SetAwardNum(int factor);
+    /// Pays what the box holds.
+    void GetAward();
     /// The box rattles and bursts, and the award rises out of it.
     Routine OpenBox();
     /// Ticks the day off.

@@ -33,14 +33,14 @@ View SevenDayCheckInPopup::Layout()
     };
     // The boxes are bound as they are built, which is in the order of their days.
     // clang-format off
-    return Dialog(Term("DailySignIn"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
+    return Dialog(Term("DailySignIn"), CloseButton().Named("ButtonClose").OnClick(this, &SevenDayCheckInPopup::OnClickClose),
         Column(Space::Medium,
             Row(Space::Medium, cell(1), cell(2), cell(3)),
             Row(Space::Medium, cell(4), cell(5), cell(6)),
             Row(0, cell(7)),
             Strong("").As("TextNextRefreshTime", m_textNextRefreshTime),
             Box(VideoButton(Term("Rewards") + " x2").As("ButtonWatchVideo", m_btnWatchVideo).Fill().OnClick(this, &SevenDayCheckInPopup::OnWatchVideo),
-                PrimaryButton(Term("Done")).As("ButtonDone", m_btnDone).Fill().OnClick(Closing(false))).Height(kTouchSize + Space::Small)),
+                PrimaryButton(Term("Done")).As("ButtonDone", m_btnDone).Fill().OnClick(this, &SevenDayCheckInPopup::OnClickClose)).Height(kTouchSize + Space::Small)),
         "gift");
     // clang-format on
 }
@@ -48,7 +48,7 @@ View SevenDayCheckInPopup::Layout()
 void SevenDayCheckInPopup::Initialize()
 {
     Popup::Initialize();
-    EventSystem::S().Register(eGameMessage::NewDayRefresh, this, &SevenDayCheckInPopup::RefreshUI);
+    EventSystem::S().Register(eGameMessage::NewDayRefresh, this, &SevenDayCheckInPopup::OnNewDayRefresh);
 }
 
 void SevenDayCheckInPopup::OnShowing(const Args&)
@@ -59,17 +59,21 @@ void SevenDayCheckInPopup::OnShowing(const Args&)
 void SevenDayCheckInPopup::OnHiding(bool cancelled)
 {
     Popup::OnHiding(cancelled);
-    m_timer.Kill();
+    CancelTimer();
     m_opening.Stop();
     EventSystem::S().Send(eGameMessage::RefreshMainUIDailySign);
     // Closed while a box opens, it has paid coins that no reward pop-up will announce.
     if (m_isShowingAward) EventSystem::S().Send(ePropertyMessage::ChangeCoin);
 }
 
+void SevenDayCheckInPopup::OnNewDayRefresh()
+{
+    if (IsOpen() && !m_isShowingAward) RefreshUI();
+}
+
 void SevenDayCheckInPopup::RefreshUI()
 {
-    if (m_isShowingAward || GetState() == State::Hidding) return;
-    m_timer.Kill();
+    CancelTimer();
     m_timer = Tweens::Repeat(*this, 1, 1, [this] { RefreshDailyCountDown(); });
     RefreshDailyCountDown();
     m_btnWatchVideo->SetActive(false);
@@ -105,27 +109,39 @@ Routine SevenDayCheckInPopup::OpenNextBox()
     const Date today = Calendar::Today();
     SignIn::SevenDayCheckInToday();
     const int day = SignIn::GetSevenDayCheckInDays();
-    SignInAward(day).Pay(false);
     m_isShowingAward = true;
 
     for (int i = day - 1; i < SignIn::kStreakDays; ++i)
         m_cells[i]->ShowBox();
     SevenDayCheckInCell& cell = *m_cells[day - 1];
+    cell.GetAward();
     co_await cell.OpenBox();
     EventSystem::S().Send(eUICommonMessage::RefreshCheckInData);
     co_await cell.ShowAwardItem();
 
-    const Args inputs =
-        SignInAward(day).PopupInputs(cell.GetNode().WorldPosition(), kAdId, [today] { MarkDoubled(today); });
-    const auto closed = [this, today](bool, const Args&) { OnAwardClosed(today); };
-    if (!UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, inputs, {this, closed})) OnAwardClosed(today);
+    const auto onDoubled = [today] { MarkDoubled(today); };
+    PresentAward(SignInAward(day).PopupInputs(cell.GetNode().WorldPosition(), kAdId, onDoubled), today);
+}
+
+void SevenDayCheckInPopup::PresentAward(const Args& inputs, const Date& signedOn)
+{
+    m_isShowingAward = true;
+    const auto closed = [this, signedOn](bool, const Args&) { OnAwardClosed(signedOn); };
+    if (!UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, inputs, {this, closed})) OnAwardClosed(signedOn);
 }
 
 void SevenDayCheckInPopup::OnAwardClosed(const Date& signedOn)
 {
     m_isShowingAward = false;
+    if (!IsOpen()) return;
     RefreshUI();
-    m_btnDone->SetActive(signedOn == Calendar::Today() && !m_btnWatchVideo->IsActive());
+    if (signedOn == Calendar::Today() && !m_btnWatchVideo->IsActive()) ShowDoneButton();
+}
+
+void SevenDayCheckInPopup::ShowDoneButton()
+{
+    m_btnWatchVideo->SetActive(false);
+    m_btnDone->SetActive(true);
 }
 
 void SevenDayCheckInPopup::TryCheckInTodayDouble()
@@ -139,26 +155,26 @@ void SevenDayCheckInPopup::OnWatchVideo()
 {
     const int day = SignIn::GetSevenDayCheckInDays();
     if (!SignIn::IsSevenDayTodayCheckIn() || SignIn::SevenDayCheckIsDouble(day)) return;
-    const auto pay = [day, today = Calendar::Today()] {
+    const Date today = Calendar::Today();
+    const auto pay = [day, today] {
+        // The streak may have ended while the video played.
+        if (SignIn::GetSevenDayCheckInDays() == 0) return;
         SignInAward(day).Pay(false);
         MarkDoubled(today);
         EventSystem::S().Send(eGameMessage::RefreshMainUIDailyTask);
     };
-    const auto ended = [this, day](bool isWatched) {
-        if (isWatched) ShowDoubled(day);
+    const auto ended = [this, day, today](bool isWatched) {
+        if (isWatched && SignIn::SevenDayCheckIsDouble(day)) ShowDoubled(day, today);
     };
     RewardedVideo{.adId = kAdId, .pay = pay, .ended = {this, ended}}.Show();
 }
 
-void SevenDayCheckInPopup::ShowDoubled(int day)
+void SevenDayCheckInPopup::ShowDoubled(int day, const Date& signedOn)
 {
-    m_btnWatchVideo->SetActive(false);
-    m_btnDone->SetActive(true);
-    const auto closed = [this, day](bool, const Args&) {
-        if (SignIn::SevenDayCheckIsDouble(day)) m_cells[day - 1]->SetAwardNum(2);
-    };
-    const Vec2 origin = m_cells[day - 1]->GetNode().WorldPosition();
-    UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, SignInAward(day).PopupInputs(origin), {this, closed});
+    // After a midnight during the video, the next box waits its turn.
+    m_opening.Stop();
+    ShowDoneButton();
+    PresentAward(SignInAward(day).PopupInputs(m_cells[day - 1]->GetNode().WorldPosition()), signedOn);
 }
 
 } // namespace Palwick

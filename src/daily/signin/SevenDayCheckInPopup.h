@@ -17,13 +17,18 @@ private:
     void OnShowing(const Args& inData) override;
     void OnHiding(bool cancelled) override;
 
+    void OnNewDayRefresh();
     void RefreshUI();
     void RefreshDailyCountDown();
     Routine OpenNextBox();
+    void PresentAward(const Args& inputs, const Date& signedOn);
     void OnAwardClosed(const Date& signedOn);
+    void ShowDoneButton();
     void TryCheckInTodayDouble();
     void OnWatchVideo();
-    void ShowDoubled(int day);
+    void ShowDoubled(int day, const Date& signedOn);
+    void CancelTimer() { m_timer.Kill(); }
+    void OnClickClose() { Close(false); }
 
     std::vector<Ref<SevenDayCheckInCell>> m_cells;
     Ref<Text> m_textNextRefreshTime;
@@ -31,7 +36,7 @@ private:
     Ref<Node> m_btnDone;
     Tween m_timer;
     RoutineHandle m_opening;
-    /// From a box's payment until its reward pop-up has closed; a new day waits for that.
+    /// From a payment until its reward pop-up has closed; a new day waits for that.
     bool m_isShowingAward = false;
 };
 

@@ -29,6 +29,8 @@ public:
 
     explicit BaseTask(const Traits& traits) : traits(traits) {}
 
+    virtual eTaskType TaskType() const { return eTaskType::Base; }
+
     virtual void OnVersionUpgrade(const std::string& /*oldVersion*/) {}
     virtual void OnAccept() {}
     virtual void OnStart() {}
@@ -64,6 +66,14 @@ protected:
     static bool IsPictureOpen();
     /// A daily goal, or the goals' box, can be claimed.
     static bool IsGoalRewardWaiting();
+};
+
+/// A task that is built into the game.
+class BasicTask : public BaseTask {
+public:
+    using BaseTask::BaseTask;
+
+    eTaskType TaskType() const final { return eTaskType::BasicTask; }
 };
 
 } // namespace Palwick

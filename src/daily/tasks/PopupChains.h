@@ -12,6 +12,7 @@ using Tasks = std::vector<BaseTask*>;
 class BackToHomeChain : public Object {
 public:
     void Start(Tasks tasks, Action finished);
+    const Tasks& SortedTasks() const { return m_sortedUserTasks; }
 
 private:
     void Step(int run);

@@ -19,7 +19,7 @@ void TaskBackup::BackupWithDeviceID()
 {
     if (!Settings().GetBool("IsSelectedSave")) return;
     const std::string deviceId = SDKAdjust::AdjustGetAdid();
-    if (deviceId.empty()) return;
+    if (deviceId.empty()) return AdjustLogin();
     const std::string backup = PlayerPrefsMgr::Backup();
     if (backup.empty()) return TellTester("Device Cloud backup data is null.");
 

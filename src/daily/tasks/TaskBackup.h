@@ -12,11 +12,16 @@ public:
     TaskBackup() : BasicTaskCreator({eTaskID::TaskBackup, "Backup"}) {}
 
     void BackupWithDeviceID();
+    /// Notes that a backup wants a device id, which the attribution service has not given yet.
+    void AdjustLogin() { m_isAdjustLogin = true; }
+    bool IsAdjustLogin() const { return m_isAdjustLogin; }
     /// The id of the last backup.
     std::string CachedDeviceId() const { return Settings().GetString("CachedDeviceId"); }
 
 private:
     void OnPushed(const KelCloud::CloudData& result);
+
+    bool m_isAdjustLogin = false;
 };
 
 } // namespace Palwick

@@ -29,6 +29,8 @@ enum class eTaskID {
     DailyTask,
 };
 
+enum class eTaskType { Base, BasicTask };
+
 enum class eTaskAppLaunchGroup {
     UnSet = 0,
     CityMgr = 500,

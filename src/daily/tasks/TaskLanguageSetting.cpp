@@ -27,11 +27,12 @@ constexpr std::pair<std::string_view, std::string_view> kLangNamesDic[] = {
     {"Chinese (Traditional)", "繁體中文"},
 };
 
-std::optional<TaskLanguageSetting::LanguageInfo> InfoOf(const std::string& language)
+std::optional<TaskLanguageSetting::LanguageInfo> InfoOf(const std::string& language, bool isDevices = false)
 {
     for (const auto& [name, shown] : kLangNamesDic)
         if (name == language) return {{language, std::string(shown)}};
-    Log::e("Can't Find the name config of language: {}", language);
+    const std::string message = "Can't Find the name config of language: " + language;
+    isDevices ? Log::i("{}", message) : Log::e("{}", message);
     return {};
 }
 
@@ -52,7 +53,7 @@ TaskLanguageSetting::LanguagesInfo TaskLanguageSetting::GetLanguagesInfo()
     for (const std::string& language : terms.Languages()) {
         LanguagesGroup group = language == terms.DeviceLanguage() ? LanguagesGroup::System : LanguagesGroup::Other;
         if (language == terms.CurrentLanguage()) group = LanguagesGroup::Current;
-        if (const auto info = InfoOf(language)) groups[group].push_back(*info);
+        if (const auto info = InfoOf(language, group == LanguagesGroup::System)) groups[group].push_back(*info);
     }
     return groups;
 }

@@ -21,7 +21,7 @@ constexpr std::string_view kCountDownEndTime = "CountDownEndTime";
 constexpr std::string_view kPreDate = "PreDate";
 
 template <class... Kinds>
-void AddTasks(std::vector<std::unique_ptr<BaseTask>>& tasks)
+void AddTasks(std::vector<std::unique_ptr<BasicTask>>& tasks)
 {
     (tasks.push_back(std::make_unique<Kinds>()), ...);
 }
@@ -60,13 +60,28 @@ void TasksMgr::OnLevelUp()
     Tell(&BaseTask::OnLevelUp);
 }
 
+Tasks TasksMgr::GetAllBasicTasks() const
+{
+    Tasks tasks;
+    for (const auto& task : m_basicTasks)
+        tasks.push_back(task.get());
+    return tasks;
+}
+
 Tasks TasksMgr::GetAllUserTasks() const
 {
-    Tasks active;
-    for (const auto& task : m_basicTasks)
-        if (GetTaskIsAccept(task->traits.taskId) && !GetTaskIsFinished(task->traits.taskId))
-            active.push_back(task.get());
-    return active;
+    Tasks tasks = GetAllBasicTasks();
+    std::erase_if(tasks, [](const BaseTask* task) {
+        return !GetTaskIsAccept(task->traits.taskId) || GetTaskIsFinished(task->traits.taskId);
+    });
+    return tasks;
+}
+
+Tasks TasksMgr::GetAllUserBasicTasks() const
+{
+    Tasks tasks = GetAllUserTasks();
+    std::erase_if(tasks, [](const BaseTask* task) { return task->TaskType() != eTaskType::BasicTask; });
+    return tasks;
 }
 
 BaseTask* TasksMgr::GetTaskById(eTaskID id) const
@@ -74,6 +89,12 @@ BaseTask* TasksMgr::GetTaskById(eTaskID id) const
     for (const auto& task : m_basicTasks)
         if (task->traits.taskId == id) return task.get();
     return nullptr;
+}
+
+void TasksMgr::SetTaskIsAccept(BaseTask& task)
+{
+    task.OnAccept();
+    TaskSettings::Of(task.traits.taskId).SetBool(kIsAccept, true);
 }
 
 bool TasksMgr::GetTaskIsAccept(eTaskID id)
@@ -126,6 +147,11 @@ void TasksMgr::OnUpdate()
 {
     if (!m_isRunning || (m_timer += Time::Delta()) < 1) return;
     m_delatTime = std::exchange(m_timer, 0);
+    OnUpdateTime();
+}
+
+void TasksMgr::OnUpdateTime()
+{
     CheckNewDay();
     m_appLaunch.Poll();
     for (BaseTask* task : GetAllUserTasks())
@@ -141,10 +167,8 @@ void TasksMgr::Tell(void (BaseTask::*hook)()) const
 void TasksMgr::CheckAndAcceptUserTasks() const
 {
     for (const auto& task : m_basicTasks) {
-        const eTaskID id = task->traits.taskId;
-        if (DataManager::totalWinCount.Get() < task->traits.taskMinLevel - 1 || GetTaskIsAccept(id)) continue;
-        task->OnAccept();
-        TaskSettings::Of(id).SetBool(kIsAccept, true);
+        const bool isReached = DataManager::totalWinCount.Get() >= task->traits.taskMinLevel - 1;
+        if (isReached && !GetTaskIsAccept(task->traits.taskId)) SetTaskIsAccept(*task);
     }
 }
 

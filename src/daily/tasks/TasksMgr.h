@@ -24,8 +24,12 @@ public:
     void StopShowAppLaunchNotification() { m_appLaunch.Stop(); }
     void ShowRemainingAppLaunchNotifications(Action finished) { m_appLaunch.ShowRemaining(std::move(finished)); }
 
-    /// Those that have been accepted and are not finished.
+    Tasks GetAllBasicTasks() const;
+    /// Those that have been accepted and are not finished. The stored flags are read each time, so it is never stale.
     Tasks GetAllUserTasks() const;
+    Tasks GetAllUserBasicTasks() const;
+    /// In the order of the last homecoming.
+    const Tasks& GetSortedUserTasks() const { return m_backToHome.SortedTasks(); }
     /// Null when there is none, active or not.
     BaseTask* GetTaskById(eTaskID id) const;
 
@@ -37,6 +41,7 @@ public:
         return nullptr;
     }
 
+    static void SetTaskIsAccept(BaseTask& task);
     static bool GetTaskIsAccept(eTaskID id);
     static bool GetTaskIsFinished(eTaskID id);
     static int GetTaskFinishedTimes(eTaskID id);
@@ -57,9 +62,10 @@ private:
 
     void Tell(void (BaseTask::*hook)()) const;
     void CheckAndAcceptUserTasks() const;
+    void OnUpdateTime();
     void CheckNewDay() const;
 
-    std::vector<std::unique_ptr<BaseTask>> m_basicTasks;
+    std::vector<std::unique_ptr<BasicTask>> m_basicTasks;
     BackToHomeChain m_backToHome;
     AppLaunchChain m_appLaunch;
     float m_timer = 1;
@@ -69,9 +75,9 @@ private:
 
 /// The base of a task that others call: `TaskLanguageSetting::S()`.
 template <class T>
-class BasicTaskCreator : public BaseTask {
+class BasicTaskCreator : public BasicTask {
 public:
-    using BaseTask::BaseTask;
+    using BasicTask::BasicTask;
 
     /// Null for a task that the manager does not have.
     static T* Find() { return TasksMgr::S().GetTaskByType<T>(); }
