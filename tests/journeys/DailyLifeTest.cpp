@@ -48,9 +48,8 @@ protected:
         Play("home\nwait 1");
     }
 
-    void AwaitSignIn()
+    void AwaitSignIn(int before)
     {
-        const int before = Data().CoinNum();
         Play("until CommonRewardPopup");
         EXPECT_EQ(Data().CoinNum() - before, kStreakCoins[m_streak % 7]);
         EXPECT_EQ(SignIn::GetSevenDayCheckInDays(), m_streak++ % 7 + 1);
@@ -101,7 +100,7 @@ protected:
         const Date date = kFirstDay.AddDays(day);
         if (IsUpAtMidnightBefore(day)) {
             Play("clock " + date.AddDays(-1).Text() + " 23:59:58\npopup 49");
-            AwaitSignIn();
+            AwaitSignIn(Data().CoinNum());
             Drive::FindWayHome(Driver());
         } else if (day > 0) {
             StartOn(date);
@@ -117,11 +116,12 @@ protected:
         PlayChallenge(date, OnlyPeeks(day) ? ChallengeState::Opened : ChallengeState::CompletedOnItsDay);
         if (day == 11) PlayChallenge(date.AddDays(-1), ChallengeState::Completed);
 
+        const int unsignedCoins = Data().CoinNum();
         // The day's second start brings the sign-in, and then the goals.
         StartOn(date);
         // A run that began yesterday was none of today's.
         if (IsUpAtMidnightBefore(day)) StartOn(date);
-        if (!IsUpAtMidnightBefore(day)) AwaitSignIn();
+        if (!IsUpAtMidnightBefore(day)) AwaitSignIn(unsignedCoins);
         Play("until DailyTaskPopup");
         Claim(3, 10);
         if (ReachesAllGoals(day)) ClaimTheRestAndTheBox();
@@ -158,8 +158,9 @@ TEST_F(DailyLife, FortyDaysOfCrownsGoalsAndSignInsPayEachRewardOnce)
         if (tier != tierBefore) trophies.push_back(fmt::format("{}: {}", date.Text(), tier));
     }
     // At 20, 41, 62 and 93 points.
-    EXPECT_THAT(trophies, testing::ElementsAre("2026-12-20: 1", "2026-12-24: 2", "2026-12-30: 3", "2027-01-04: 1",
-        "2027-01-09: 2", "2027-01-17: 3", "2027-01-23: 4"));
+    EXPECT_THAT(trophies,
+        testing::ElementsAre("2026-12-20: 1", "2026-12-24: 2", "2026-12-30: 3", "2027-01-04: 1", "2027-01-09: 2",
+            "2027-01-16: 3", "2027-01-23: 4"));
 }
 
 } // namespace

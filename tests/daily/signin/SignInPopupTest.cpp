@@ -26,6 +26,7 @@ protected:
     {
         Play("until CommonRewardPopup/" + button + "\nwait 1\ntap CommonRewardPopup/" + button);
         Driver().WaitUntil([] { return !Sees("CommonRewardPopup"); }, "the reward");
+        Play("wait 0.5");
     }
 
     int CoinsPaid() const { return DataManager::S().CoinNum() - m_coinsBefore; }
