@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "engine/core/LogStream.h"
 #include "engine/core/Pauses.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/GlContext.h"
@@ -105,6 +106,7 @@ bool Window::HandleEvents()
     for (SDL_Event event; SDL_PollEvent(&event); hasHandled = true) {
         switch (event.type) {
         case SDL_QUIT: App().Quit(); break;
+        case SDL_APP_LOWMEMORY: Guarded([] { App().lowMemory(); }); break;
         case SDL_WINDOWEVENT: HandleWindowChange(event); break;
         case SDL_KEYDOWN: HandleKey(event); break;
         case SDL_TEXTINPUT: Input::S().TypeText(event.text.text); break;

@@ -51,6 +51,19 @@ TEST(Delegate, EndsWithItsOwnerAndSurvivesBeingClearedFromInside)
     EXPECT_EQ(call(), "");
 }
 
+TEST(Delegate, MayDestroyTheOwnerThatHoldsIt)
+{
+    struct Holder : Object {
+        Delegate<std::string()> call;
+    };
+    auto holder = std::make_unique<Holder>();
+    holder->call = {holder.get(), [&, text = std::string(100, 'x')] {
+                        holder.reset();
+                        return text;
+                    }};
+    EXPECT_EQ(holder->call(), std::string(100, 'x'));
+}
+
 TEST(Event, ListenersMayChangeWhileItIsRaised)
 {
     Counter removed;

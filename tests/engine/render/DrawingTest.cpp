@@ -10,6 +10,8 @@
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
 
+#include <span>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -135,6 +137,38 @@ TEST_F(DrawingTest, ShapesHaveSmoothEdgesHolesFillsAndShadows)
     image.SetShadow({kBlack, 20, {0, -20}});
     EXPECT_THAT(Near(0, -220), IsColor({0.5f, 0.5f, 0.5f}, 10));
     EXPECT_THAT(Near(0, 205), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, ACardThatTurnsOverNarrowsAndThenShowsMirrored)
+{
+    Node& card = Show(Square(kRed).Holding(Square(kBlue, 40).Pin(Anchor::Right)));
+    card.SetRotationY(60);
+    EXPECT_THAT(Near(40, 0), IsColor(kBlue));
+    EXPECT_THAT(Near(-45, 95), IsColor(kRed));
+    EXPECT_THAT(Near(55, 0), IsColor(kWhite));
+
+    card.SetRotationY(180);
+    EXPECT_THAT(Near(-80, 0), IsColor(kBlue));
+    EXPECT_THAT(Near(80, 0), IsColor(kRed));
+}
+
+TEST_F(DrawingTest, AnEffectRecoloursEveryRebuiltMeshWhileItIsEnabled)
+{
+    struct Greening : MeshEffect {
+        void Modify(Mesh& mesh) override
+        {
+            for (Vertex& vertex : mesh.vertices)
+                vertex.color = kGreen.To32();
+        }
+    };
+    Node& node = Show(Make<Squares>());
+    EXPECT_THAT(Near(5, 5), IsColor(kRed));
+    Greening& effect = node.Add<Greening>();
+    EXPECT_THAT(Near(5, 5), IsColor(kGreen));
+    node.Get<Squares>().InvalidateMesh();
+    EXPECT_THAT(Near(5, 5), IsColor(kGreen));
+    effect.SetEnabled(false);
+    EXPECT_THAT(Near(5, 5), IsColor(kRed));
 }
 
 TEST_F(DrawingTest, TexturesStandUprightAndDrawNothingOnceGone)

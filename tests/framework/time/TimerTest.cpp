@@ -67,6 +67,34 @@ TEST_F(TimerTest, EndsByCancellingByClearingOrWithItsOwner)
     EXPECT_EQ(Timer::S().Post2Scale(Writing(""), 1), 4);
 }
 
+TEST_F(TimerTest, ACancelledTimerIsKnownUntilItReachesTheTop)
+{
+    Timer::S().Post2Scale(Writing("first"), 1);
+    const int handle = Timer::S().Post2Scale(Writing("cancelled"), 60);
+    EXPECT_TRUE(Timer::S().Cancel(handle));
+    RunFor(0.5f);
+    EXPECT_TRUE(Timer::S().Cancel(handle));
+    RunFor(1);
+    EXPECT_FALSE(Timer::S().Cancel(handle));
+    EXPECT_EQ(m_record, "first");
+}
+
+TEST(BinaryHeapTest, MayKeepTheLargestOnTop)
+{
+    struct Element {
+        int sortScore;
+    };
+    Element elements[] = {{3}, {1}, {4}, {1}, {5}, {9}, {2}, {6}};
+    BinaryHeap<Element> heap(eBinaryHeapSortMode::kMax);
+    for (Element& element : elements)
+        heap.Insert(element);
+
+    std::string order;
+    while (const Element* top = heap.Pop())
+        order += std::to_string(top->sortScore);
+    EXPECT_EQ(order, "96543211");
+}
+
 TEST_F(TimerTest, AFailingCallbackIsLoggedAndItsTimerGoesOn)
 {
     const auto fail = [] { throw Error("Oops", "it broke"); };
