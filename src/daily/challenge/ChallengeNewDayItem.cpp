@@ -17,7 +17,9 @@ constexpr float kMarkSize = 62;
 
 View ChallengeNewDayItem::Layout()
 {
-    const auto crown = [this](int i) { return Gleaming(CrownArt(i + 1), kCrownSize).As("Crown" + std::to_string(i + 1), m_flowingLights).Hidden(); };
+    const auto crown = [this](int i) {
+        return Gleaming(CrownArt(i + 1), kCrownSize).As("Crown" + std::to_string(i + 1), m_flowingLights).Hidden();
+    };
     // clang-format off
     return Box(
         Box(Shape(Colors::Accent, Corner::Round).Size(kMarkSize).As("ImgSelect", m_imgSelect),

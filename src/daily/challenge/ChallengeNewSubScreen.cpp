@@ -116,7 +116,8 @@ std::vector<View> ChallengeNewSubScreen::CreateCalendarItems()
     };
     const auto week = [&](int row) {
         return Row(0, Times(kWeekDays, [&](int column) { return day(row * kWeekDays + column); }))
-            .Bind(m_listWeekItems).Aligned(Align::Stretch)
+            .Bind(m_listWeekItems)
+            .Aligned(Align::Stretch)
             .Grow();
     };
     return Times(kCells / kWeekDays, week);

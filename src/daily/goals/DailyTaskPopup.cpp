@@ -157,7 +157,8 @@ Routine DailyTaskPopup::ShowBoxOpening(DailyAward award)
     BurstStars(GetNode(), m_buttonBox->WorldPosition());
     co_await Seconds(0.8f);
     const auto closed = [this](bool, const Args&) { RefreshBox(); };
-    UIManager::S().ShowPopup(eUIPopupClassName::CommonReward, award.PopupInputs(m_buttonBox->WorldPosition()), {this, closed});
+    UIManager::S().ShowPopup(
+        eUIPopupClassName::CommonReward, award.PopupInputs(m_buttonBox->WorldPosition()), {this, closed});
 }
 
 } // namespace Palwick

@@ -20,7 +20,8 @@ View SevenDayCheckInCell::Layout()
     const bool isLast = m_day == SignIn::kStreakDays;
     const DailyAward award = SignInAward(m_day);
     const auto slot = [&](int i) {
-        return Column(0, CurrencyIcon(award.ids[i], 52), Strong("").As("Num" + std::to_string(i), m_num)).Aligned(Align::Center);
+        return Column(0, CurrencyIcon(award.ids[i], 52), Strong("").As("Num" + std::to_string(i), m_num))
+            .Aligned(Align::Center);
     };
     // clang-format off
     return Box(

@@ -48,7 +48,8 @@ TEST_F(ChallengeScreenTest, AnOpenedPictureEarnsACrownAndTheTipWhichComesByItsel
 {
     OpenOn("2026-12-16");
     Start();
-    Play("wait 1\ntap GameScreen/ButtonBack\nuntil ChallengeNewTipPopup\nwait 1\ntap ButtonNext\nwait 1\ntap ButtonDone");
+    Play("wait 1\ntap GameScreen/ButtonBack\nuntil ChallengeNewTipPopup\nwait 1\ntap ButtonNext\nwait 1\ntap "
+         "ButtonDone");
     Play("wait 1\ntap ButtonLibrary\nwait 1\ntap ButtonChallenge\nwait 7");
     EXPECT_TRUE(Sees("Calendar/16/Crown1"));
     EXPECT_FALSE(Sees("ChallengeNewTipPopup"));

@@ -31,7 +31,8 @@ protected:
     static int Tools()
     {
         const DataManager& data = DataManager::S();
-        return data.GetCurrencyCount(ConstData::eCurrencyId::Hint) + data.GetCurrencyCount(ConstData::eCurrencyId::Brush);
+        return data.GetCurrencyCount(ConstData::eCurrencyId::Hint) +
+            data.GetCurrencyCount(ConstData::eCurrencyId::Brush);
     }
 };
 
