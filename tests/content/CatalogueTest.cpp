@@ -169,6 +169,16 @@ TEST_F(CatalogueTest, TheTimeOutOfAnAnsweredRefreshDoesNotFailTheNextOne)
     EXPECT_THAT(m_answers, ElementsAre(true, true));
 }
 
+TEST_F(CatalogueTest, ACallerThatWasDroppedLeavesNoTimeOutBehind)
+{
+    Withdraw("versions.txt");
+    Refresh(0.5f);
+    LevelManager::S().ClearCardDataPrepareOverCallback();
+    Refresh(60);
+    ASSERT_TRUE(RunUntilAnswers(1));
+    EXPECT_THAT(m_answers, ElementsAre(true));
+}
+
 TEST_F(CatalogueTest, TheTimeOutAnswersOnce)
 {
     Withdraw("versions.txt");

@@ -125,6 +125,19 @@ TEST_F(LoadingTest, APictureMayBeAskedForAgainInTheFrameThatCancelledIt)
     EXPECT_EQ(TimesSent(State::Error), 0);
 }
 
+TEST_F(LoadingTest, ANewRequestStartsAFailedLoadAgain)
+{
+    const std::string bundle = Files::Read(MirrorFile("plain_mirror-game")).value();
+    Withdraw("plain_mirror-game");
+    Ask("plain_mirror", "details ");
+    ASSERT_TRUE(RunUntil([&] { return TimesSent(State::Error) > 0; }));
+
+    Files::Write(MirrorFile("plain_mirror-game"), bundle);
+    Ask("plain_mirror", "colouring ");
+    Finish("plain_mirror");
+    EXPECT_THAT(m_results, ElementsAre("details plain_mirror", "colouring plain_mirror"));
+}
+
 TEST_F(LoadingTest, OnlyTheNewestPicturesStayLoaded)
 {
     for (const char* name : {"plain_mirror", "gray", "plain_mirror", "plain"})

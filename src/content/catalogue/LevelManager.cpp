@@ -19,7 +19,6 @@ namespace Palwick {
 namespace {
 
 constexpr const char* kListArrivedKey = "GetLevelResSuccessed";
-constexpr const char* kCheckInOpenKey = "QV_CHECKIN_FIRST_OPEN";
 constexpr int kFirstListRecord = 2007;
 
 void ReportFirstListEver()
@@ -59,6 +58,12 @@ void LevelManager::RefreshServerDatas(float timeout, CardDataCallback callback)
     m_cardDataCallbacks.push_back(std::move(callback));
     UpdateMgr::S().UpdateABHashInfo();
     StartRoutine(*this, TimeOutAfter(timeout));
+}
+
+void LevelManager::ClearCardDataPrepareOverCallback()
+{
+    StopRoutines(*this);
+    m_cardDataCallbacks.clear();
 }
 
 Routine LevelManager::TimeOutAfter(float seconds)
@@ -186,6 +191,15 @@ void LevelManager::DeleteAllChallengeOldLevel()
     if (SaveManager::Exists()) SaveManager::S().Save();
 }
 
+int LevelManager::CompletedLibraryLevelCount() const
+{
+    const auto isLibraryPicture = [this](int id) {
+        const LevelInfoPtr level = GetLevelInfoByConfigID(id);
+        return level && !level->configData.IsChallengeLevel();
+    };
+    return static_cast<int>(std::ranges::count_if(m_completed.All(), isLibraryPicture));
+}
+
 void LevelManager::LevelComplete(int configId)
 {
     for (const LevelList* list : {&m_library, &m_challenges}) {
@@ -236,12 +250,7 @@ void LevelManager::AddEnterChallengeLevelIds(const LevelInfoPtr& level)
 
 void LevelManager::TrySetCheckInFirstOpen()
 {
-    if (Preferences::GetInt(kCheckInOpenKey) != 0) return;
-    const auto isLibraryPicture = [this](int id) {
-        const LevelInfoPtr level = GetLevelInfoByConfigID(id);
-        return level && !level->configData.IsChallengeLevel();
-    };
-    if (std::ranges::count_if(m_completed.All(), isLibraryPicture) > 1) Preferences::SetInt(kCheckInOpenKey, 1);
+    if (!checkInFirstOpen.IsOn() && CompletedLibraryLevelCount() > 1) checkInFirstOpen.Set(1);
 }
 
 } // namespace Palwick

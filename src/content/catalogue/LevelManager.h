@@ -3,6 +3,7 @@
 #include "content/catalogue/LevelList.h"
 #include "content/catalogue/LevelRecords.h"
 #include "framework/singletons/TSingleton.h"
+#include "player/state/Stored.h"
 
 namespace Palwick {
 
@@ -15,6 +16,8 @@ public:
 
     /// For `ClearUseHintRecord`.
     static constexpr int kEveryLevel = -1;
+    /// 1 once the player has been offered the seven-day sign-in.
+    static constexpr StoredInt checkInFirstOpen{"QV_CHECKIN_FIRST_OPEN", 0, Storage::Direct};
 
     /// Reads a shipped list afresh, and calls back at once whether or not there was one.
     void LoadLevelConfig(
@@ -23,7 +26,8 @@ public:
     /// Asks for the newest lists and tables. The callback hears, once, whether a list came within `timeout` seconds.
     void RefreshServerDatas(float timeout, CardDataCallback callback);
     void RefreshServerConfigs();
-    void ClearCardDataPrepareOverCallback() { m_cardDataCallbacks.clear(); }
+    /// Forgets whoever is waiting, and their time-outs.
+    void ClearCardDataPrepareOverCallback();
     /// Hands the pictures to the library feed.
     void PrepareCardFillData();
     /// Wipes the progress of the unfinished pictures that the last refresh flagged.
@@ -50,6 +54,7 @@ public:
 
     /// In the order of completion.
     const std::vector<int>& AllCompleted() const { return m_completed.All(); }
+    int CompletedLibraryLevelCount() const;
     void LevelComplete(int configId);
     /// A picture of the daily challenge stays completed.
     void DeleteCompletedLevel(int configId);

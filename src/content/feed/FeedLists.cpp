@@ -1,7 +1,5 @@
 #include "content/feed/FeedLists.h"
 
-#include <algorithm>
-
 namespace Palwick {
 
 void FeedLists::ReadSaveData(bool log)
@@ -12,10 +10,8 @@ void FeedLists::ReadSaveData(bool log)
 
 void FeedLists::Recommend(const std::vector<int>& ids)
 {
-    std::vector<int> added = recommended.Prepend(ids);
-    // The new ones are kept in the order of arrival, and the front of the list is what arrived last.
-    std::ranges::reverse(added);
-    markedNew.Append(added);
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id)
+        if (recommended.Prepend(*id)) markedNew.Append(*id);
 }
 
 } // namespace Palwick

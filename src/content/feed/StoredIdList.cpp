@@ -27,6 +27,13 @@ void StoredIdList::SaveUnlessEmpty() const
     if (!IsEmpty()) Save();
 }
 
+bool StoredIdList::Prepend(int id)
+{
+    if (!m_members.insert(id).second) return false;
+    m_ids.insert(m_ids.begin(), id);
+    return true;
+}
+
 bool StoredIdList::Append(int id)
 {
     if (!m_members.insert(id).second) return false;
@@ -38,15 +45,6 @@ void StoredIdList::Append(const std::vector<int>& ids)
 {
     for (const int id : ids)
         Append(id);
-}
-
-std::vector<int> StoredIdList::Prepend(const std::vector<int>& ids)
-{
-    std::vector<int> added;
-    for (const int id : ids)
-        if (m_members.insert(id).second) added.push_back(id);
-    m_ids.insert(m_ids.begin(), added.begin(), added.end());
-    return added;
 }
 
 void StoredIdList::Remove(const std::vector<int>& ids)

@@ -21,11 +21,11 @@ public:
     bool IsEmpty() const { return m_ids.empty(); }
     bool Contains(int id) const { return m_members.contains(id); }
 
-    /// False when it was there already.
+    // False when it was there already.
+    bool Prepend(int id);
     bool Append(int id);
+
     void Append(const std::vector<int>& ids);
-    /// Puts those that are not there yet in front, in their order, and returns them.
-    std::vector<int> Prepend(const std::vector<int>& ids);
     void Remove(const std::vector<int>& ids);
     void Clear();
 

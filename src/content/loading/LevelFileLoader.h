@@ -27,6 +27,8 @@ public:
     void Start();
     /// To be asked every frame. While a part is missing the answer stays `InProgress`.
     LoadResult Check();
+    /// It has sent `LevelResDownloadState::Error`, and will never be complete.
+    bool HasFailed() const { return m_hasFailed; }
     /// Releases what has been loaded; nothing more is heard of this loader.
     void Cancel();
 

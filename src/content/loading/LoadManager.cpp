@@ -44,9 +44,7 @@ int LoadManager::Load(const LevelInfoPtr& level, LoadComplete onComplete)
     // The art goes whenever somebody unloads its bundle, and the level file is no use without it.
     level->SetFileData(nullptr);
 
-    OperationPtr operation = GetLoadingOperation(level->UniqueName());
-    if (!operation) operation = m_operations.emplace_back(CreateLoadingOperation(level));
-    operation->callbacks.emplace(loadId, std::move(onComplete));
+    LiveOperationFor(level)->callbacks.emplace(loadId, std::move(onComplete));
     StartQueuedLoadingOperations();
     return loadId;
 }
@@ -75,6 +73,19 @@ LoadManager::OperationPtr LoadManager::CreateLoadingOperation(const LevelInfoPtr
     auto operation = std::make_shared<LoadingOperation>();
     operation->level = level;
     return operation;
+}
+
+LoadManager::OperationPtr LoadManager::LiveOperationFor(const LevelInfoPtr& level)
+{
+    OperationPtr pending = GetLoadingOperation(level->UniqueName());
+    if (!pending) return m_operations.emplace_back(CreateLoadingOperation(level));
+    if (!pending->loader || !pending->loader->HasFailed()) return pending;
+
+    pending->loader->Cancel();
+    OperationPtr again = CreateLoadingOperation(level);
+    again->callbacks = pending->callbacks;
+    std::ranges::replace(m_operations, pending, again);
+    return again;
 }
 
 void LoadManager::StartQueuedLoadingOperations()

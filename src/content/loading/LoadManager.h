@@ -19,7 +19,8 @@ public:
     static constexpr int kEveryLoad = -1;
 
     /// Gives the id of the request; or 0, with no callback to come, when the picture is loaded already. A load that
-    /// has sent `LevelResDownloadState::Error` for a missing part stays pending until it is cancelled.
+    /// has sent `LevelResDownloadState::Error` for a missing part stays pending until it is cancelled, or until another
+    /// request starts it again.
     int Load(const LevelInfoPtr& level, LoadComplete onComplete);
     int LoadLevel(const LevelInfoPtr& level, LoadComplete onComplete) { return Load(level, std::move(onComplete)); }
     /// Withdraws a request. The load ends when nobody waits for it any more.
@@ -46,6 +47,8 @@ private:
 
     OperationPtr GetLoadingOperation(const std::string& uniqueName) const;
     static OperationPtr CreateLoadingOperation(const LevelInfoPtr& level);
+    /// The picture's pending load, or a new one. One that has failed is replaced, and hands on its requests.
+    OperationPtr LiveOperationFor(const LevelInfoPtr& level);
     void StartQueuedLoadingOperations();
     void LoadingOperationFinished(const OperationPtr& operation, bool isSuccess);
 

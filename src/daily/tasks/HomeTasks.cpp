@@ -12,25 +12,13 @@ namespace Palwick {
 
 namespace {
 
-constexpr StoredInt kIsSignInIntroduced{"QV_CHECKIN_FIRST_OPEN", 0, Storage::Direct};
 /// Seconds away after which the goals may open by themselves.
 constexpr double kLongAbsence = 60;
 
-bool IsLibraryPicture(const LevelInfoPtr& level)
-{
-    return level && !level->configData.IsChallengeLevel();
-}
-
-auto CompletedLibraryPictures()
-{
-    const LevelManager& catalogue = LevelManager::S();
-    return std::ranges::count_if(
-        catalogue.AllCompleted(), [&](int id) { return IsLibraryPicture(catalogue.GetLevelInfoByConfigID(id)); });
-}
-
 auto StartedLibraryPictures()
 {
-    return std::ranges::count_if(LevelManager::S().GetMyWorksPlayingLevelInfo(), IsLibraryPicture);
+    return std::ranges::count_if(LevelManager::S().GetMyWorksPlayingLevelInfo(),
+        [](const LevelInfoPtr& level) { return !level->configData.IsChallengeLevel(); });
 }
 
 } // namespace
@@ -79,7 +67,7 @@ void TaskSevenDayCheckIn::OnEnterBackground()
 void TaskSevenDayCheckIn::OnEnterForeground()
 {
     if (!std::exchange(m_bHasEnterBackground, false) || NimJni::IsPausedByApp()) return;
-    if (kIsSignInIntroduced.Get() != 1 && HasOnlyFinishedTheFirstPicture()) Introduce({});
+    if (LevelManager::checkInFirstOpen.Get() != 1 && HasOnlyFinishedTheFirstPicture()) Introduce({});
 }
 
 void TaskSevenDayCheckIn::ShowBackToHomeNotificationUI(const Action& finished)
@@ -91,23 +79,23 @@ void TaskSevenDayCheckIn::ShowBackToHomeNotificationUI(const Action& finished)
 bool TaskSevenDayCheckIn::HasOnlyFinishedTheFirstPicture()
 {
     const bool isFirstDay = DataManager::checkInFirstDay.Get() == Calendar::Today().Text();
-    return isFirstDay && !IsPictureOpen() && CompletedLibraryPictures() == 1 &&
+    return isFirstDay && !IsPictureOpen() && LevelManager::S().CompletedLibraryLevelCount() == 1 &&
         LevelManager::S().EnterLibraryLevelCount() == 1;
 }
 
 bool TaskSevenDayCheckIn::IsDue() const
 {
     const bool isSecondStart = DataManager::GetDailyAppOpenTime() == 2;
-    if (kIsSignInIntroduced.Get() == 1)
+    if (LevelManager::checkInFirstOpen.Get() == 1)
         return !DataManager::IsSevenDayTodayCheckIn() && (isSecondStart || m_enterHomeTimes == 2);
-    const auto completed = CompletedLibraryPictures();
+    const int completed = LevelManager::S().CompletedLibraryLevelCount();
     return completed == 2 || (completed == 1 && StartedLibraryPictures() == 1) ||
         (isSecondStart && HasOnlyFinishedTheFirstPicture());
 }
 
 void TaskSevenDayCheckIn::Introduce(const Action& finished)
 {
-    kIsSignInIntroduced.Set(1);
+    LevelManager::checkInFirstOpen.Set(1);
     ShowPopup(eUIPopupClassName::SevenDayCheckInPopup, {}, finished);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/library/header/LibraryHeader.h"
 
+#include "content/catalogue/LevelManager.h"
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "rewards/starbox/StarBoxOpening.h"
@@ -13,7 +14,6 @@ namespace Palwick {
 
 namespace {
 
-constexpr StoredInt kSignInIsOpen{"QV_CHECKIN_FIRST_OPEN"};
 constexpr int kStarsForRedPoint = 3;
 
 constexpr float kCardHeight = 92;
@@ -89,7 +89,7 @@ void LibraryHeader::Refresh()
 
 void LibraryHeader::RefreshDailySign()
 {
-    const bool isOpen = kSignInIsOpen.Get() == 1;
+    const bool isOpen = LevelManager::checkInFirstOpen.Get() == 1;
     m_dailySign.button->SetActive(isOpen);
     m_challenge.button->SetActive(!isOpen);
     if (!isOpen) return;
