@@ -2,12 +2,12 @@
 
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
-#include "daily/Flourishes.h"
 #include "daily/challenge/CalendarRules.h"
-#include "daily/challenge/ChallengeArt.h"
+#include "daily/challenge/ChallengeMonthCard.h"
 #include "daily/challenge/ChallengeNewDayItem.h"
 #include "daily/challenge/ChallengeNewFlyCrown.h"
 #include "daily/challenge/ChallengeNewPlayItem.h"
+#include "daily/challenge/ChallengeTrophyBar.h"
 #include "daily/reminders/RynPush.h"
 #include "engine/anim/Tweens.h"
 #include "framework/events/EventSystem.h"
@@ -15,7 +15,6 @@
 #include "ui/home/HomeTabs.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
-#include "ui/widgets/effects/FlowingLight.h"
 
 namespace Palwick {
 
@@ -24,20 +23,11 @@ using namespace CalendarRules;
 namespace {
 
 constexpr StoredInt kTipOpened{"QV_CHALLENGENEW_AUTO_OPEN_TIP", 0, Storage::Direct};
-constexpr float kTrophySize = 116;
-constexpr float kTrophyScale = 0.55f;
-constexpr float kUnwonAlpha = 0.35f;
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kLeastSlide = 0.0001f;
-
-LevelInfoPtr PictureOf(const Date& day)
-{
-    return LevelManager::S().GetChallengeNewLevelInfoByDay(day.year, day.month, day.day);
-}
+constexpr float kTipDelay = 5;
 
 bool IsStillToPlay(const Date& day)
 {
-    const LevelInfoPtr picture = PictureOf(day);
+    const LevelInfoPtr picture = LevelManager::S().GetChallengeNewLevelInfoByDay(day.year, day.month, day.day);
     return picture && !picture->completed;
 }
 
@@ -53,6 +43,7 @@ ChallengeNewSubScreen::ChallengeNewSubScreen() : Screen(kChallengeTabId, TabTran
 View ChallengeNewSubScreen::Layout()
 {
     using Self = ChallengeNewSubScreen;
+    const ChallengeMonthCard::Options calendar{{this, &Self::MoveMonth}, {this, &Self::OnClickDayItem}};
     // clang-format off
     return Box(
         PageColumn(Column(Space::Small,
@@ -62,65 +53,13 @@ View ChallengeNewSubScreen::Layout()
                 RoundButton(Motif("trophy", IconSize::Medium).Bind(m_imageRoom)).Named("ButtonRoom").OnClick(this, &Self::OnClickRoom))
                 .Height(kTopRowHeight - Space::Medium),
             Make<ChallengeNewPlayItem>().Bind(m_playItem),
-            TrophyBar(),
-            CalendarCard().Grow(),
+            Make<ChallengeTrophyBar>().As("ButtonTrophyInfo", m_trophyBar).OnClick(this, &Self::OnClickRoom),
+            Make<ChallengeMonthCard>(calendar).As("Calendar", m_calendar).Grow(),
             Row(Space::Medium, Caption(Term("ChallengeReminder")), Make<Switch>().Bind(m_togglePush))
                 .Justified(Align::Center).Height(IconSize::Large).Named("TogglePush").BlocksTouches().OnClick(this, &Self::OnTogglePush))
             .Padding({Space::Margin, Space::Small})),
         Make<ChallengeNewFlyCrown>().Bind(m_flyCrown).At(Anchor::Center)).Backed(Colors::Page);
     // clang-format on
-}
-
-View ChallengeNewSubScreen::TrophyBar()
-{
-    const auto trophy = [this](int i) {
-        return Gleaming(TrophyArt(i + 1), {kTrophySize, kTrophySize})
-            .As("Trophy" + std::to_string(i + 1), m_flowingLights)
-            .At({static_cast<float>(i + 1) / kTrophyTiers, 0.5f})
-            .Scaled(kTrophyScale);
-    };
-    const View bar = ProgressBar(BarFill(Colors::Gold)).Bind(m_sliderTrophy).Holding(Times(kTrophyTiers, trophy));
-    return Row(0, bar.Grow(), Box().Width(Space::Huge))
-        .Height(kTouchSize)
-        .Named("ButtonTrophyInfo")
-        .BlocksTouches()
-        .OnClick(this, &ChallengeNewSubScreen::OnClickRoom);
-}
-
-View ChallengeNewSubScreen::CalendarCard()
-{
-    const auto arrow = [this](std::string icon, int step) {
-        return Tappable(Box(Icon(std::move(icon))).Size(kTouchSize))
-            .At(Anchor::Center, {140.0f * step, 0})
-            .OnClick(this, [this, step] { MoveMonth(step); });
-    };
-    const auto weekday = [](int i) {
-        return Box(Caption(Term("WeekdayInitial" + std::to_string(i))).At(Anchor::Center)).Grow();
-    };
-    // clang-format off
-    return Card(Column(0,
-        Box(arrow("chevron_left", -1).As("ButtonPreMonth", m_btnPreMonth),
-            Heading("").As("TextCurMonth", m_textCurMonth).At(Anchor::Center),
-            arrow("chevron_right", 1).As("ButtonNextMonth", m_btnNextMonth)).Height(kTouchSize),
-        Row(0, Times(kWeekDays, weekday)).Height(Space::Huge),
-        CreateCalendarItems()).Padding(Space::Small)).Named("Calendar");
-    // clang-format on
-}
-
-std::vector<View> ChallengeNewSubScreen::CreateCalendarItems()
-{
-    const auto day = [this](int cell) {
-        return Make<ChallengeNewDayItem>().Bind(m_listGoDayItems).Grow().OnClick(this, [this, cell] {
-            if (const auto date = DateOfCell(m_curMonth, cell)) OnClickDayItem(*date);
-        });
-    };
-    const auto week = [&](int row) {
-        return Row(0, Times(kWeekDays, [&](int column) { return day(row * kWeekDays + column); }))
-            .Bind(m_listWeekItems)
-            .Aligned(Align::Stretch)
-            .Grow();
-    };
-    return Times(kCells / kWeekDays, week);
 }
 
 void ChallengeNewSubScreen::Initialize()
@@ -129,7 +68,6 @@ void ChallengeNewSubScreen::Initialize()
     m_firstDay = DataManager::ChallengeNewMinPlayDate();
     m_curMonth = m_curDate = Calendar::Today();
     m_curState = DataManager::S().GetChallengeNewDayState(m_curDate);
-    m_oldSliderTrophyProgress = GetSliderTrophyProgress();
     m_togglePush->SetOn(RynPush::challengePushIsOpen.Get() == 1, false);
     m_playItem->SetClickPlayCallback({this, &ChallengeNewSubScreen::OnClickPlay});
     EventSystem::S().Register(
@@ -164,7 +102,7 @@ void ChallengeNewSubScreen::OnShowAnimationFinish(const std::string& from)
 void ChallengeNewSubScreen::OnHiding()
 {
     StopDelayOpenTip();
-    m_tweenerSlider.Kill();
+    m_trophyBar->StopSliding();
     m_playItem->SetBreathing(false);
 }
 
@@ -178,52 +116,10 @@ void ChallengeNewSubScreen::OnNewDayRefresh()
 void ChallengeNewSubScreen::ShowMonth(const Date& month)
 {
     m_curMonth = month;
-    RefreshCalendarItems();
+    m_calendar->RefreshCalendarItems(month);
     TryClickCurDateItem();
-    RefreshSliderTrophy();
-    LightTrophies();
-}
-
-void ChallengeNewSubScreen::RefreshCalendarItems()
-{
-    const Date today = Calendar::Today();
-    m_textCurMonth->SetText(m_curMonth.MonthText());
-    for (int cell = 0; cell < kCells; ++cell) {
-        const std::optional<Date> date = DateOfCell(m_curMonth, cell);
-        const bool isPlayable = date && *date <= today && PictureOf(*date);
-        m_listGoDayItems[cell]->Reload(date, isPlayable, date ? DataManager::S().GetChallengeNewDayState(*date) : 0);
-    }
-    m_listWeekItems.back()->SetActive(DateOfCell(m_curMonth, kCells - kWeekDays).has_value());
-    m_btnNextMonth->SetActive(m_curMonth.FirstOfMonth() < today.FirstOfMonth());
-    m_btnPreMonth->SetActive(m_firstDay < m_curMonth.FirstOfMonth());
-}
-
-float ChallengeNewSubScreen::GetSliderTrophyProgress() const
-{
-    const int points = DataManager::S().GetChallengeNewPoint(m_curMonth.year, m_curMonth.month);
-    return TrophyProgress(points, Date::DaysInMonth(m_curMonth.year, m_curMonth.month));
-}
-
-int ChallengeNewSubScreen::ShownTier() const
-{
-    return DataManager::S().GetChallengeNewTrophyInfo(m_curMonth.year, m_curMonth.month).tier;
-}
-
-void ChallengeNewSubScreen::RefreshSliderTrophy()
-{
-    const float target = GetSliderTrophyProgress();
-    m_tweenerSlider.Kill();
-    if (std::abs(std::exchange(m_oldSliderTrophyProgress, target) - target) < kLeastSlide)
-        m_sliderTrophy->SetValue(target);
-    else
-        m_tweenerSlider = Tweens::Slide(*m_sliderTrophy, target, kSlideSeconds);
-    m_curMonthTrophy = ShownTier();
-}
-
-void ChallengeNewSubScreen::LightTrophies()
-{
-    for (int i = 0; i < kTrophyTiers; ++i)
-        m_flowingLights[i]->GetNode().Get<Image>().SetAlpha(i < m_curMonthTrophy ? 1 : kUnwonAlpha);
+    m_trophyBar->RefreshSliderTrophy(month);
+    m_trophyBar->LightTrophies();
 }
 
 void ChallengeNewSubScreen::MoveMonth(int step)
@@ -238,10 +134,7 @@ Ref<ChallengeNewDayItem> ChallengeNewSubScreen::DoClickDayItem(const Date& day)
 {
     m_curDate = day;
     m_curState = DataManager::S().GetChallengeNewDayState(day);
-    const std::optional<int> marked = CellOfDate(m_curMonth, day);
-    for (int cell = 0; cell < kCells; ++cell)
-        m_listGoDayItems[cell]->SetSelected(cell == marked);
-    return marked ? m_listGoDayItems[*marked] : Ref<ChallengeNewDayItem>();
+    return m_calendar->Mark(day);
 }
 
 void ChallengeNewSubScreen::OnClickDayItem(const Date& day)
@@ -297,7 +190,7 @@ void ChallengeNewSubScreen::OnTogglePush()
 
 Routine ChallengeNewSubScreen::DelayOpenTip()
 {
-    co_await Seconds(5);
+    co_await Seconds(kTipDelay);
     OpenTip();
 }
 
@@ -312,7 +205,7 @@ Routine ChallengeNewSubScreen::ReturnFromColouring()
 {
     const InputBlock block;
     const int oldState = m_curState;
-    const bool hasTrophy = m_curMonthTrophy != ShownTier();
+    const bool hasTrophy = m_trophyBar->ShownTier() != ChallengeTrophyBar::TierOf(m_curMonth);
     const Ref<ChallengeNewDayItem> dayItem = DoClickDayItem(m_curDate);
     const int newState = m_curState;
     if (oldState < ChallengeState::Completed && newState >= ChallengeState::Completed)
@@ -322,7 +215,7 @@ Routine ChallengeNewSubScreen::ReturnFromColouring()
         co_await m_flyCrown->AnimateFlyCrown(dayItem, oldState, newState, hasTrophy);
     }
     // After a midnight spent colouring, the day that has earned a crown is no longer the selected one.
-    RefreshCalendarItems();
+    m_calendar->RefreshCalendarItems(m_curMonth);
     DoClickDayItem(m_curDate);
     co_await AnimateSliderTrophy();
     co_await AnimateNewDayItem();
@@ -330,42 +223,16 @@ Routine ChallengeNewSubScreen::ReturnFromColouring()
 
 Routine ChallengeNewSubScreen::AnimateSliderTrophy()
 {
-    const int oldTier = m_curMonthTrophy;
-    RefreshSliderTrophy();
-    if (!m_tweenerSlider.IsActive()) co_return;
-    co_await m_tweenerSlider.End();
-    LightTrophies();
+    const int oldTier = m_trophyBar->ShownTier();
+    const Tween slide = m_trophyBar->RefreshSliderTrophy(m_curMonth);
+    if (!slide.IsActive()) co_return;
+    co_await slide.End();
+    m_trophyBar->LightTrophies();
 
-    const bool hasNewTrophy = m_curMonthTrophy != oldTier && m_curMonthTrophy > 0;
-    if (hasNewTrophy) co_await CelebrateTrophy(m_curMonthTrophy);
+    const bool hasNewTrophy = m_trophyBar->ShownTier() != oldTier && m_trophyBar->ShownTier() > 0;
+    if (hasNewTrophy) co_await m_trophyBar->CelebrateTrophy(GetNode(), m_imageRoom);
     if (m_curState == ChallengeState::Opened) OpenTip();
     if (!hasNewTrophy) co_await RealSeconds(0.5f);
-}
-
-Routine ChallengeNewSubScreen::CelebrateTrophy(int tier)
-{
-    FlowingLight& trophy = *m_flowingLights.at(tier - 1);
-    trophy.Flowing();
-    BurstStars(GetNode(), trophy.GetNode().WorldPosition());
-    const Tween swell =
-        Sequence(trophy).Append(Tweens::Scale(trophy, 0.8f, 0.3f)).Append(Tweens::Scale(trophy, kTrophyScale, 0.3f));
-    co_await swell.End();
-
-    Node& copy = Picture(TrophyArt(tier)).Named("FlyingTrophy").Size(kTrophySize).Scaled(kTrophyScale).BuildIn(*this);
-    copy.SetWorldPosition(trophy.GetNode().WorldPosition());
-    const Tween flight = Sequence(copy)
-                             .Append(Tweens::Shake(copy, 0.5f, 3, 20))
-                             .Append(Tweens::Move(copy, m_imageRoom->WorldPosition(), 0.8f))
-                             .Join(Tweens::Scale(copy, 0.3f, 0.8f));
-    co_await flight.End();
-    copy.Destroy();
-
-    const Tween wiggle = Sequence(*m_imageRoom)
-                             .Append(Tweens::Rotate(m_imageRoom, 10, 0.125f))
-                             .Append(Tweens::Rotate(m_imageRoom, -10, 0.25f))
-                             .Append(Tweens::Rotate(m_imageRoom, 10, 0.25f))
-                             .Append(Tweens::Rotate(m_imageRoom, 0, 0.125f));
-    co_await wiggle.End();
 }
 
 Routine ChallengeNewSubScreen::AnimateNewDayItem()

@@ -5,7 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "platform/ads/RewardedVideo.h"
 #include "player/DataManager.h"
-#include "player/experiments/ABTestManager.h"
+#include "player/state/LevelUpGift.h"
 #include "ui/home/HomeTabs.h"
 #include "ui/home/MainScreen.h"
 #include "ui/kit/Kit.h"
@@ -21,7 +21,6 @@ using Condition = DailyTaskNewConditionType;
 using Currency = ConstData::eCurrencyId;
 
 constexpr int kAdId = 28;
-constexpr int kLevelsPerBrush = 5;
 constexpr float kButtonWidth = 132;
 
 void ShowHomeTab(const char* id)
@@ -80,13 +79,13 @@ void DailyTaskPopupCell::OnClickAward()
     const DailyTaskNewData goal = m_taskInfo->ConfigData();
     data.AddCurrency(Currency::Coin, goal.coin, true);
     const bool isLevelUp = data.AddExpNew(goal.exp);
-    const bool isBrush = ABTestManager::HasBrush() && data.Level() % kLevelsPerBrush == 0;
-    if (isLevelUp) data.AddCurrency(isBrush ? Currency::Brush : Currency::Hint, 1, true);
+    const Currency gift = LevelUpGift(data.Level());
+    if (isLevelUp) data.AddCurrency(gift, 1, true);
     m_taskInfo->CalimReward();
 
     const auto stamp = [this](bool, const Args&) { StartRoutine(PlayCompletedAnimation()); };
-    const auto levelUp = [this, stamp, isBrush](bool, const Args&) {
-        UIManager::S().ShowPopup(eUIPopupClassName::LevelUp, {isBrush ? 1 : 0}, {this, stamp});
+    const auto levelUp = [this, stamp, gift](bool, const Args&) {
+        UIManager::S().ShowPopup(eUIPopupClassName::LevelUp, {gift == Currency::Brush ? 1 : 0}, {this, stamp});
     };
     UIManager::S().ShowPopup(eUIPopupClassName::DailyTaskAwardPopup, {goal.exp, goal.coin},
         isLevelUp ? Popup::PopupClosed(this, levelUp) : Popup::PopupClosed(this, stamp));

@@ -22,7 +22,7 @@ View CheckInCountDayCell::Layout()
             Caption("").As("TextDay", m_textDay),
             Strong("").As("TextReward", m_textReward),
             Shape(kOpenDot, Corner::Round).Size(Space::Medium).As("ImageDot", m_imageDot)).Aligned(Align::Center),
-        IconBadge("check", Colors::Green, IconSize::Small).As("Checked", m_goChecked).Pin({1, 1})).Size(IconSize::Emblem);
+        IconBadge("check", Colors::Green, IconSize::Small).As("Checked", m_goChecked).Pin(Anchor::BottomRight, {Space::Small, Space::Small})).Size(IconSize::Emblem);
     // clang-format on
 }
 

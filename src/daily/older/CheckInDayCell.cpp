@@ -27,7 +27,7 @@ View CheckInDayCell::Layout()
         Shape(kWhite, Corner::Round).With<ShadeColor>(Colors::GoldTint, Colors::Gold).As("IconBg", m_imageIconBg).Size(IconSize::Large),
         Picture().As("Icon", m_imageIcon).Size(IconSize::Medium),
         Caption("").As("TextCount", m_textCount).Height(IconSize::Small).DockBottom(),
-        IconBadge("check", Colors::Green, IconSize::Small).As("Checked", m_goChecked).At({1, 1}))
+        IconBadge("check", Colors::Green, IconSize::Small).As("Checked", m_goChecked).At({1, 0.5f}, {-16, -20}))
         .As("Root", m_goRoot).Fill()).Size(kCellSize.x, kCellSize.y);
     // clang-format on
 }
@@ -39,10 +39,12 @@ void CheckInDayCell::SetData(int day, ConstData::eCurrencyId rewardId, int rewar
     const int today = Calendar::Today().day;
     const bool isPast = day < today;
     const bool isLater = day > today;
+    const bool isDue = day == today && !bChecked;
 
     m_textDay->SetText((day < 10 ? "0" : "") + std::to_string(day));
-    m_textDay->SetColor(isLater ? kLaterDayText : day == today && !bChecked ? kWhite : kDayText);
+    m_textDay->SetColor(isLater ? kLaterDayText : isDue ? kWhite : kDayText);
     m_textCount->SetText(Gain(rewardCount));
+    m_textCount->SetColor(isDue ? kWhite : Colors::Muted);
     m_textCount->SetActive(rewardCount > 1);
     m_goChecked->SetActive(bChecked);
     m_goFrame->SetActive(isPast || (bChecked && !isLater));

@@ -11,7 +11,7 @@
 #include "player/DataManager.h"
 #include "player/analytics/StatisticsManager.h"
 #include "player/analytics/TAData.h"
-#include "player/experiments/ABTestManager.h"
+#include "player/state/LevelUpGift.h"
 
 namespace Palwick {
 
@@ -21,15 +21,9 @@ using ConstData::eCurrencyId;
 
 constexpr int kExperience = 3;
 constexpr int kCoins = 20;
-constexpr int kLevelsPerBrush = 5;
 constexpr int kChallengeFinished = 3;
 /// With this many hints a finish is not reported as a win.
 constexpr int kManyHints = 3;
-
-eCurrencyId LevelUpGift(int level)
-{
-    return ABTestManager::HasBrush() && level % kLevelsPerBrush == 0 ? eCurrencyId::Brush : eCurrencyId::Hint;
-}
 
 void PayReward(const LevelInfo& picture)
 {

@@ -1,20 +1,15 @@
 #include "rewards/popups/LevelUpPopup.h"
 
 #include "player/DataManager.h"
-#include "player/experiments/ABTestManager.h"
+#include "player/state/LevelUpGift.h"
 #include "rewards/trophies/TrophyLevelItem.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
-namespace {
-
-constexpr int kLevelsPerBrush = 5;
-
-} // namespace
 
 int LevelUpPopup::RewardKind(int level)
 {
-    return ABTestManager::HasBrush() && level % kLevelsPerBrush == 0 ? 1 : 0;
+    return LevelUpGift(level) == ConstData::eCurrencyId::Brush ? 1 : 0;
 }
 
 View LevelUpPopup::Layout()

@@ -132,6 +132,56 @@ TEST_F(TasksTest, ComingHomeBringsTheSignInAndThenTheGoals)
     EXPECT_TRUE(Sees("DailyTaskPopup"));
 }
 
+TEST_F(TasksTest, ACountdownRunsOnTheServersClockAndOutlastsARestart)
+{
+    SetAnswer("getServerTime", 1'800'000'000.75);
+    Play("home");
+    TasksMgr::SetTaskStartCountDown(eTaskID::Rate, 60);
+    EXPECT_EQ(TasksMgr::GetCountDownFireDate(eTaskID::Rate), 1'800'000'060);
+    EXPECT_EQ(TasksMgr::GetTaskRemainTimes(eTaskID::Rate, true), 59.25f);
+    EXPECT_EQ(TasksMgr::GetCountDownFireDate(eTaskID::FBInvite), 0);
+
+    SetAnswer("getServerTime", 1'800'000'100.0);
+    Restart();
+    EXPECT_EQ(TasksMgr::GetTaskRemainTimes(eTaskID::Rate, false), -40);
+    EXPECT_EQ(TasksMgr::GetTaskRemainTimes(eTaskID::Rate, true), 0);
+}
+
+TEST_F(TasksTest, ATaskIsActiveFromItsLevelUntilItIsFinished)
+{
+    Play("home");
+    TasksMgr& tasks = TasksMgr::S();
+    const auto isActive = [&](eTaskID id) {
+        return std::ranges::count(tasks.GetAllUserBasicTasks(), tasks.GetTaskById(id)) == 1;
+    };
+    const std::pair<int, eTaskID> winsNeeded[] = {
+        {1, eTaskID::SevenDayCheckIn}, {4, eTaskID::Rate}, {5, eTaskID::FBInvite}};
+    for (const auto& [needed, id] : winsNeeded) {
+        for (const int wins : {needed - 1, needed}) {
+            DataManager::totalWinCount.Set(wins);
+            tasks.OnLevelUp();
+            EXPECT_EQ(isActive(id), wins == needed) << wins << " of " << needed;
+        }
+    }
+
+    tasks.SetTaskIsFinished(eTaskID::Rate, false);
+    tasks.SetTaskIsFinished(eTaskID::TaskBackup, true);
+    tasks.OnLevelUp();
+    EXPECT_FALSE(isActive(eTaskID::Rate));
+    EXPECT_EQ(TasksMgr::GetTaskFinishedTimes(eTaskID::Rate), 0) << "only a task that repeats is counted";
+    EXPECT_FALSE(TasksMgr::GetTaskIsFinished(eTaskID::TaskBackup)) << "the manager has no such task";
+}
+
+TEST_F(TasksTest, TheTickNotesANewDayUntilItIsStopped)
+{
+    Play("home\nclock 2026-03-11 12:00\nwait 2");
+    EXPECT_EQ(TaskSettings::Public().GetString("PreDate"), "2026-03-11");
+    EXPECT_NEAR(TasksMgr::S().GetDeltaTime(), 1, 0.05f);
+    TasksMgr::S().OnStop();
+    Play("clock 2026-03-12 12:00\nwait 2");
+    EXPECT_EQ(TaskSettings::Public().GetString("PreDate"), "2026-03-11");
+}
+
 TEST_F(TasksTest, ABackupIsSentOnlyForAPlayerWhoChoseIt)
 {
     SwitchOn("TestBackup");
