@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
+#include "platform/ads/KelAd.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/lives/RynRecovery.h"
 #include "platform/server/RynGameData.h"
@@ -88,6 +89,20 @@ TEST_F(StartUpTest, APlayerWhoHasWonIsWelcomedBackAfterALongAbsenceOfTheirOwn)
 
     Play("background 32\nwait 1");
     EXPECT_TRUE(IsPausePopupOpen());
+}
+
+TEST_F(StartUpTest, EachAdIsRecordedOnceAlsoAfterARestart)
+{
+    SetAnswer("adjustGetAttrNetwork", "Facebook Installs");
+    Play("home");
+    EventSystem::S().Send(eUICommonMessage::RestartApp);
+    Play("until LoadingTransition/Slider\nhome");
+
+    using Type = KelAd::AdType;
+    for (const Type type : {Type::Splash, Type::Interstitial, Type::Banner})
+        KelAd::S().eventPresent(type, std::nullopt, std::nullopt);
+    KelAd::S().eventReward(Type::RewardedVideo, std::nullopt, std::nullopt);
+    EXPECT_THAT(CallTexts("adjustTrackEvent"), testing::ElementsAre(R"(["socint"])", R"(["socban"])", R"(["socvid"])"));
 }
 
 using RynInitTest = Testing::PluginTest;

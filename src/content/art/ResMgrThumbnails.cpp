@@ -56,9 +56,7 @@ void ResMgr::OnStart()
 
 void ResMgr::ShowStorageFullPopup()
 {
-    if (!UIManager::Exists()) return;
-    UIManager::S().ShowPopup(
-        eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
+    if (UIManager::Exists()) UIManager::S().ShowMessage(Term("InsufficientStorage"), Term("InsufficientStorageWords"));
 }
 
 void ResMgr::LoadLevelUIIcon(const LevelInfoPtr& level, TextureCallback onLoadFinish)

@@ -21,7 +21,6 @@ namespace {
 
 using State = LevelResDownloadState;
 
-constexpr int kLowMemoryGigabytes = 2;
 constexpr int kDownloadTimeRecord = 2000;
 constexpr const char* kShippedPartMissing = "ResLocal Not Exists";
 
@@ -61,7 +60,7 @@ void PrefetchFinishIcon(const LevelInfoPtr& level)
 } // namespace
 
 LevelFileLoader::LevelFileLoader(LevelInfoPtr level)
-    : m_level(std::move(level)), m_isLowMemory(Utils::IsLowMemoryDevice(kLowMemoryGigabytes))
+    : m_level(std::move(level)), m_isLowMemory(Utils::IsLowMemoryDevice())
 {}
 
 void LevelFileLoader::Load(const LevelInfoPtr& level, Delegate<void(bool)> callback)
@@ -71,7 +70,7 @@ void LevelFileLoader::Load(const LevelInfoPtr& level, Delegate<void(bool)> callb
 
 bool LevelFileLoader::IsLoaded(const LevelInfo& level)
 {
-    return level.FileData() && HasArt(level, Utils::IsLowMemoryDevice(kLowMemoryGigabytes));
+    return level.FileData() && HasArt(level, Utils::IsLowMemoryDevice());
 }
 
 Routine LevelFileLoader::LoadQuietly(LevelInfoPtr level, Delegate<void(bool)> callback)

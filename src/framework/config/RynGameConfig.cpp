@@ -45,6 +45,11 @@ int RynGameConfig::GetRate5StarInStoreProb() const
     return SDKAdjust::IsOrganic() ? kAlways : Remote::GetInt("69_RateIn5StarStoreProb", kAlways);
 }
 
+bool RynGameConfig::NotificationSettingIsOpen() const
+{
+    return Remote::GetGameFunctionSettingBool("NotificationSettingIsOpen", NimJni::IsTestOn("NotificationSettingTest"));
+}
+
 std::vector<int> RynGameConfig::LibraryShowCategoryTypes() const
 {
     return SettingTexts::Categories(Text("LibraryShowCategoryTypes", kDefaultCategories));

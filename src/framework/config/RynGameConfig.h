@@ -39,6 +39,10 @@ public:
     int GetShowMoreGameDayLimit() const { return Remote::GetInt("ShowMoreGameDayLimit", -1); }
     int GetMoreGameStartCacheLevelLimit() const { return Remote::GetInt("MoreGameStartCacheLevelLimit", 5); }
     int GetBannerStartCacheLevelLimit() const { return Remote::GetInt("BannerStartCacheLevelLimit", 5); }
+    int GetMoreGameEntranceLevelLimit() const { return Remote::GetInt("MoreGameEntranceLevelLimit", 1); }
+
+    /// Off unless the test switch "NotificationSettingTest" or the setting says otherwise.
+    bool NotificationSettingIsOpen() const;
 
     // The library.
     bool IsUnloadAllBundleUpdate() const { return Remote::GetFlag("UnloadAllBundleUpdate", true); }

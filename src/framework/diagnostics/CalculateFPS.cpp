@@ -55,6 +55,8 @@ void CalculateFPS::OnCreate()
 
 void CalculateFPS::OnUpdate()
 {
+    if (m_label) m_label->SetActive(drawOnGUI);
+
     ++m_frameCount;
     if (!m_measuringSince) m_measuringSince = Time::Real();
     const double elapsed = Time::Real() - *m_measuringSince;
@@ -71,7 +73,7 @@ void CalculateFPS::OnPause(bool isPaused)
 {
     m_frameCount = 0;
     m_measuringSince.reset();
-    if (m_label) m_label->SetActive(!isPaused);
+    if (m_label) m_label->SetActive(drawOnGUI && !isPaused);
 }
 
 void CalculateFPS::OnDestroy()

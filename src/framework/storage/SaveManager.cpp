@@ -106,9 +106,7 @@ void SaveManager::ScheduleNextSave()
 
 void SaveManager::OnStorageFailure()
 {
-    if (UIManager* popups = UIManager::Find())
-        popups->ShowPopup(
-            eUIPopupClassName::Common, {Term("InsufficientStorage"), Term("InsufficientStorageWords"), 0});
+    if (UIManager::Exists()) UIManager::S().ShowMessage(Term("InsufficientStorage"), Term("InsufficientStorageWords"));
 }
 
 std::string SaveManager::Scramble(std::string text) const

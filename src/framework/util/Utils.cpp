@@ -86,7 +86,7 @@ bool IsLowMemoryDevice(int gigabytes)
 
 bool IsVideoRecordingSupported()
 {
-    return !IsLowMemoryDevice(2);
+    return !IsLowMemoryDevice();
 }
 
 Vec2 GetCanvasSize()

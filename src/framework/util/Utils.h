@@ -53,7 +53,7 @@ std::string ListToString(const List& list, std::string_view separator)
 int ConvertVersionStringToNumber(std::string_view version);
 
 /// At most that much memory, or a 32-bit process. The debug menu can make it so in a test build.
-bool IsLowMemoryDevice(int gigabytes);
+bool IsLowMemoryDevice(int gigabytes = 2);
 bool IsVideoRecordingSupported();
 constexpr bool IsIpad()
 {

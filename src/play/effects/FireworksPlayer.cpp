@@ -10,7 +10,6 @@ namespace Palwick {
 
 namespace {
 
-constexpr int kLowMemoryGigabytes = 2;
 constexpr int kEffectCount = 6;
 constexpr float kPlayTime = 1.8f;
 constexpr float kPlayIntervalTime = 0.3f;
@@ -46,7 +45,7 @@ View FireworksPlayer::Layout()
 
 void FireworksPlayer::Play()
 {
-    if (Utils::IsLowMemoryDevice(kLowMemoryGigabytes)) return;
+    if (Utils::IsLowMemoryDevice()) return;
     Reset();
     m_idleEffects.assign(m_effects.begin(), m_effects.end());
     m_firing = StartRoutine(FireInTurn());

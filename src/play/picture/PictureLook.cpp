@@ -7,8 +7,6 @@ namespace Palwick {
 
 namespace {
 
-constexpr int kLowMemoryGigabytes = 2;
-
 /// Art with no bare edges stays smooth without mipmaps this far, and making them is a third of opening a picture.
 constexpr float kMostTexelsUnderLines = 4;
 
@@ -40,7 +38,7 @@ PictureLook::PictureLook()
 
 Ref<Texture> PictureLook::ArtOf(const LevelInfo& picture)
 {
-    return Utils::IsLowMemoryDevice(kLowMemoryGigabytes) ? picture.levelFinishIcon : picture.levelOrgTexture;
+    return Utils::IsLowMemoryDevice() ? picture.levelFinishIcon : picture.levelOrgTexture;
 }
 
 Ref<Texture> PictureLook::PatternFor(const LevelInfo& picture)

@@ -161,7 +161,7 @@ void RewardScreen::ShowLevel(int level)
 void RewardScreen::ShowCenter()
 {
     PopIn(m_goPerfect, kPopTime, kBeat);
-    if (!Utils::IsLowMemoryDevice(2)) {
+    if (!Utils::IsLowMemoryDevice()) {
         m_goCenter->SetAlpha(0);
         Tweens::Fade(*m_goCenter, 1, kBeat).With(Ease::Linear).After(0.35f).Then(this, [this] {
             m_goPapers->SetActive(true);

@@ -29,11 +29,21 @@ TEST_F(RynGameConfigTest, NumbersAreCutAndUnusableOnesFallBack)
     SetRemote("resultBoxAppearInterval", "often");
     EXPECT_EQ(Config().GetResultBoxAppearInterval(), 3);
     EXPECT_EQ(RynAppConfig::GetGameFunctionSettingString("unset", std::nullopt), std::nullopt);
+    EXPECT_EQ(Config().GetMoreGameEntranceLevelLimit(), 1);
     EXPECT_EQ(Config().CardPickT1PickNums().value().size(), 4);
     EXPECT_EQ(Config().LibraryShowCategoryTypes().size(), 10);
 
     SetRemote("dt_resumenative", std::nan(""));
     EXPECT_EQ(Config().GetPauseFullScreenTime(), 60);
+}
+
+TEST_F(RynGameConfigTest, ATestSwitchOnlyChangesTheNotificationSettingsDefault)
+{
+    EXPECT_FALSE(Config().NotificationSettingIsOpen());
+    SwitchOn("NotificationSettingTest");
+    EXPECT_TRUE(Config().NotificationSettingIsOpen());
+    SetRemote("NotificationSettingIsOpen", false);
+    EXPECT_FALSE(Config().NotificationSettingIsOpen());
 }
 
 TEST_F(RynGameConfigTest, TheRatingChanceGoesByCountryUnlessTheInstallIsOrganic)
@@ -132,6 +142,10 @@ TEST_F(RynGameConfigTest, AShippedBundleStaysOpenUntilItIsUnloaded)
     EXPECT_EQ(loader.LoadAsset<TextAsset>(RynConst::kABDatas, "AdType"), table);
     EXPECT_FALSE(loader.LoadAsset<TextAsset>("missing", "AdType"));
     EXPECT_FALSE(loader.HasLoadAssetBundle("missing"));
+
+    EXPECT_FALSE(loader.LoadAsset<Asset>("missing", "BGM"));
+    loader.abNameToResName["missing"] = "built-in";
+    EXPECT_TRUE(loader.LoadAsset<Asset>("missing", "BGM"));
 
     loader.UnloadAssetBundle(RynConst::kABDatas);
     EXPECT_FALSE(table);

@@ -111,5 +111,19 @@ TEST_F(CalculateFPSTest, MeasuresTheForegroundOnlyAndShowsTheRate)
     EXPECT_EQ(Scene::S().FindComponent<Text>()->GetText(), "Fps: 32 Average: 32");
 }
 
+TEST_F(CalculateFPSTest, TheRateLeavesTheScreenWhileItIsSwitchedOff)
+{
+    CalculateFPS& monitor = AddMonitor();
+    monitor.drawOnGUI = true;
+    RunFor(1.5f);
+    const Node& label = Scene::S().FindComponent<Text>()->GetNode();
+
+    for (const bool isDrawn : {false, true}) {
+        monitor.drawOnGUI = isDrawn;
+        Tick();
+        EXPECT_EQ(label.IsActive(), isDrawn);
+    }
+}
+
 } // namespace
 } // namespace Zeltor

@@ -1,10 +1,14 @@
 #include "engine/core/Device.h"
 #include "engine/core/Error.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Views.h"
 #include "framework/util/GZipUtil.h"
 #include "framework/util/JsonHelper.h"
 #include "framework/util/Math.h"
 #include "framework/util/PQueue.h"
+#include "framework/util/UtilExtensions.h"
 #include "framework/util/Utilities.h"
 #include "framework/util/Utils.h"
 #include "support/PluginTest.h"
@@ -35,6 +39,7 @@ TEST_F(UtilsTest, Days)
     EXPECT_TRUE(isPast({2026, 4, 4}));
     EXPECT_TRUE(isPast({2026, 3, 10}));
     EXPECT_TRUE(isPast({2025, 12, 31}));
+    EXPECT_EQ(Utils::ConvertToUnixTimestamp(evening.AddSeconds(0.9)), std::floor(Calendar::UnixNow()));
 }
 
 TEST_F(UtilsTest, RandomPicks)
@@ -49,6 +54,47 @@ TEST_F(UtilsTest, RandomPicks)
     EXPECT_THAT(Utils::GetRandom(1, true, 3, true, 3, Random::S(), false), testing::UnorderedElementsAre(1, 2, 3));
     EXPECT_THAT(Utils::GetRandom(1, true, 3, true, 4, Random::S(), false), testing::IsEmpty());
     EXPECT_THAT(Utils::GetRandom(1, false, 3, false, 2, Random::S(), true), testing::ElementsAre(2, 2));
+
+    EXPECT_THAT(Utils::GetRandomElement(std::vector{4, 5}), testing::AnyOf(4, 5));
+    EXPECT_THROW(Utils::GetRandomElement(std::vector<int>()), std::out_of_range);
+}
+
+TEST_F(UtilsTest, ACopyIsMadeWholeOrNotAtAll)
+{
+    std::vector target{0, 0, 0};
+    for (const int start : {-1, 2, 1})
+        Utils::CopyArray({7, 8}, target, start);
+    Utilities::SwapValue(target.front(), target.back());
+    EXPECT_THAT(target, testing::ElementsAre(8, 7, 0));
+}
+
+TEST_F(UtilsTest, TheCanvasIsTheGamesOrElseTheOverlays)
+{
+    const float screenHeight = Device::S().ScreenSize().AsVec2().y;
+    EXPECT_EQ(Utils::GetCanvasScaleY(), 1);
+    Box().Named("LoadingTransition").Size(100, screenHeight / 2).BuildRoot();
+    EXPECT_FLOAT_EQ(Utils::GetCanvasScaleY(), 2);
+    Box().Named("Canvas").Size(100, screenHeight / 4).BuildRoot();
+    EXPECT_FLOAT_EQ(Utils::GetCanvasScaleY(), 4);
+}
+
+TEST_F(UtilsTest, OnlyANodeUnderACameraHasOne)
+{
+    Node& root = Make<Canvas>().BuildRoot();
+    Node& child = root.AddChild("Child");
+    EXPECT_EQ(Utilities::GetCanvasCamera(child), nullptr);
+    const Camera& camera = root.Add<Camera>();
+    EXPECT_EQ(Utilities::GetCanvasCamera(child), &camera);
+}
+
+TEST_F(UtilsTest, ExtensionsChangeOnePartOfAProperty)
+{
+    Text& text = Make<Text>().At(Anchor::Center, {1, 2}).BuildRoot().Get<Text>();
+    text.SetColor(Color::Hex(0xff0000));
+    UtilExtensions::ChangeAlpha(text, Utilities::EaseOut(0.5f));
+    UtilExtensions::SetAnchoredPositionX(text, 9);
+    EXPECT_EQ(text.GetColor(), Color::Hex(0xff0000).WithAlpha(0.875f));
+    EXPECT_EQ(text.GetNode().AnchoredPosition(), Vec2(9, 2));
 }
 
 TEST_F(UtilsTest, LowMemoryIsRealOrInATestBuildPretended)
@@ -73,6 +119,7 @@ TEST(JsonHelperTest, NumbersConvertAndOtherKindsFallBack)
     EXPECT_TRUE(JsonHelper::GetBool(json, "neg"));
     EXPECT_FALSE(JsonHelper::GetBool(json, "zero", true));
     EXPECT_FALSE(JsonHelper::GetBool(json, "text"));
+    EXPECT_TRUE(JsonHelper::GetJsonData(JsonHelper::GetJsonData(json, "text"), "member").IsNull());
     EXPECT_EQ(JsonHelper::GetString(json, "neg", "none"), "none");
 
     for (const char* text : {"", "{", "  ", "{]", "12", "{broken}"})
