@@ -38,5 +38,12 @@ TEST_F(Offline, ShippedPicturesPlayAndTheLibraryQuietlyWaitsForTheMirror)
     EXPECT_EQ(ColoredCount("plain_mirror"), 1);
 }
 
+TEST_F(Offline, TheLibraryStillListensForTheCatalogueAfterItsFirstWaitHasRunOut)
+{
+    Play("home \n wait 125");
+    BringMirrorBack();
+    EXPECT_TRUE(RunUntil([] { return CardPickVersionBManager::S().IsInitLibrary(); }));
+}
+
 } // namespace
 } // namespace Palwick

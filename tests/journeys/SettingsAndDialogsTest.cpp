@@ -187,6 +187,18 @@ TEST_F(SettingsAndDialogs, FeedbackReportsTheTickedReasonsAndThanks)
     EXPECT_FALSE(UIManager::S().GetPopup(Number::Feedback));
 }
 
+TEST_F(SettingsAndDialogs, TheSettingsLeadToThePrivacyPageAndTheMailAndEveryCrossCloses)
+{
+    Play("home\npopup 3\ntap ButtonPrivacyPolicy\nuntil PrivacyPage 2\ntap PrivacyPage/ButtonClose\nwait 0.5");
+    Play("tap ButtonShowContact\nwait 0.5\ntap ButtonMail");
+    EXPECT_THAT(m_openedLinks, testing::Contains(testing::StartsWith("mailto:")));
+
+    Play("tap FeedbackPopup/ButtonClose\nwait 0.5\ntap ButtonLanguage\nwait 0.5");
+    Play("tap LanguagePopup/ButtonClose\nwait 0.5\ntap SettingPopup/ButtonClose\nwait 0.5");
+    for (const Number number : {Number::Feedback, Number::Language, Number::Setting})
+        EXPECT_FALSE(UIManager::S().GetPopup(number));
+}
+
 TEST(LanguageRows, TheSecondRowIsAnOrdinaryChoiceWithoutACurrentLanguage)
 {
     TaskLanguageSetting::LanguagesInfo groups{{Languages::Other, {{"German", "Deutsch"}, {"Dutch", "Nederlands"}}}};

@@ -25,12 +25,12 @@
 #include "ui/animation/UIAnimation.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/settings/PlayerSettings.h"
 
 namespace Palwick {
 namespace {
 
 /// A setting: at 1 a region's colour comes in gradually.
-constexpr StoredInt kShowColorFilling{"QV_SHOW_COLOR_FILLING", 0, Storage::Direct};
 
 constexpr int kNoColor = -1;
 constexpr int kBannerPlacement = 1;
@@ -169,7 +169,7 @@ void GameScreen::ShowFill(const RegionFill& fill)
     m_bColoredOnce = true;
     m_colorList->CheckCompleted(m_colorList->SelectedColorIndex(), fill.levelCompleted);
     m_pictureArea->NotifyRegionColored(*fill.region);
-    if (kShowColorFilling.Get() == 1) m_pictureArea->ShowFilling(*fill.region);
+    if (PlayerSettings::kShowColorFilling.Get() == 1) m_pictureArea->ShowFilling(*fill.region);
     m_progress->OnRegionColored(ActivePicture());
     Preferences::SetInt(GameManager::kJustPlayedLevelKey, ActivePicture()->ConfigId());
     m_offers->OnFill();

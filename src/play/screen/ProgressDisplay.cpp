@@ -6,12 +6,12 @@
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
+#include "ui/settings/PlayerSettings.h"
 
 namespace Palwick {
 namespace {
 
 /// A setting, stored the other way round: 0 adds the bar to the percentage.
-constexpr StoredInt kShowProgress{"QV_SHOW_PROGRESS", 1, Storage::Direct};
 
 constexpr float kPercentWidth = 56;
 constexpr float kBarWidth = 244;
@@ -58,7 +58,7 @@ void ProgressDisplay::Reset(const LevelInfoPtr& picture)
     const bool isChallenge = picture && picture->configData.IsChallengeLevel();
     ShowPercent(picture ? PercentColored(*picture) : 0);
     m_progress->SetActive(picture && !isChallenge);
-    m_sliderProgress->GetNode().SetActive(kShowProgress.Get() == 0);
+    m_sliderProgress->GetNode().SetActive(PlayerSettings::kShowProgress.Get() == 0);
     m_challenge->SetActive(isChallenge);
     m_challengeSlider->ResetUI();
 }

@@ -132,8 +132,13 @@ void GuidePopup::PutTargetBack()
 
 void GuidePopup::OnClickTarget()
 {
+    m_forceGuide ? OnClickForceGuideButton(*m_forceGuide) : OnClickGuideButton();
+}
+
+void GuidePopup::OnClickForceGuideButton(ConstData::eForceGuides guide)
+{
     Close(false);
-    if (m_forceGuide) DataManager::FinishForceGuide(*m_forceGuide);
+    DataManager::FinishForceGuide(guide);
 }
 
 } // namespace Palwick

@@ -37,6 +37,8 @@ private:
     void LiftTarget();
     void PutTargetBack();
     void OnClickTarget();
+    void OnClickForceGuideButton(ConstData::eForceGuides guide);
+    void OnClickGuideButton() { Close(false); }
 
     Ref<Image> m_mask;
     Ref<Node> m_animatedFinger;

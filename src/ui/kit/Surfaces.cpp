@@ -10,14 +10,19 @@ namespace {
 constexpr float kPageBarHeight = 112;
 /// Keeps a long title clear of the close button.
 constexpr float kTitleInset = 44;
+constexpr float kTitleHeight = 48;
 
 View Panel(const Headline& title, const View& content, const std::vector<View>& corner, std::string_view emblem)
 {
     const float top = emblem.empty() ? Space::Huge : Space::Medium + IconSize::Emblem / 2;
-    View panel = Column(Space::Large, Row(0, title.view).Padding({kTitleInset, 0}), content, corner)
-                     .Padding({Space::Large, top, Space::Large, Space::Large + Space::Small})
-                     .Backed(Colors::Card, Corner::Dialog)
-                     .BlocksTouches();
+    // The title floats over the room left for it, so that it is drawn after the content and no rays lie across it.
+    const View head =
+        Row(0, title.view).Padding({Space::Large + kTitleInset, 0}).Height(kTitleHeight).DockTop({0, top, 0, 0});
+    View panel =
+        Column(0, content, head, corner)
+            .Padding({Space::Large, top + kTitleHeight + Space::Large, Space::Large, Space::Large + Space::Small})
+            .Backed(Colors::Card, Corner::Dialog)
+            .BlocksTouches();
     if (!emblem.empty()) panel = panel.Holding(Motif(emblem, IconSize::Emblem).Named("Emblem").At(Anchor::Top));
     return Stage(panel);
 }

@@ -8,9 +8,10 @@ namespace Palwick {
 
 namespace {
 
-constexpr Vec2 kTrackSize{84, 48};
-constexpr float kKnobSize = 38;
+constexpr Vec2 kTrackSize{74, 44};
+constexpr float kKnobSize = 36;
 constexpr float kTravel = (kTrackSize.x - kTrackSize.y) / 2;
+constexpr Color kOffColor = Color::Hex(0xbababa);
 constexpr float kSlideTime = 0.15f;
 
 } // namespace
@@ -18,7 +19,7 @@ constexpr float kSlideTime = 0.15f;
 View Switch::Layout()
 {
     const View knob = Shape(Colors::Card, Corner::Round).Shadowed(kSoftShadow).Size(kKnobSize);
-    return Shape(Colors::Track, Corner::Round)
+    return Shape(kOffColor, Corner::Round)
         .Size(kTrackSize.x, kTrackSize.y)
         .Bind(m_track)
         .Holding(knob.At(Anchor::Center, {-kTravel, 0}).Bind(m_knob));
@@ -37,7 +38,7 @@ void Switch::SetOn(bool isOn, bool isAnimated)
 void Switch::Pose(float share)
 {
     m_share = share;
-    m_track->SetColor(Lerp(Colors::Track, Colors::Accent, share));
+    m_track->SetColor(Lerp(kOffColor, Colors::Accent, share));
     m_knob->SetAnchoredX(Lerp(-kTravel, kTravel, share));
 }
 

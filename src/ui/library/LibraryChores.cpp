@@ -25,7 +25,7 @@ constexpr int kBackToHomeChain = 10;
 /// Tells a tester, once, which variant the install is in.
 void ShowABRecordOnce()
 {
-    constexpr StoredInt kWasShown{"AB_VERSION_POP", 0, Storage::Local};
+    constexpr StoredInt kWasShown{"AB_VERSION_POP", 0, Storage::Direct};
     if (kWasShown.IsOn()) return;
     if (const auto record = ABTestManager::GetABTestCacheData())
         UIManager::S().ShowMessage("",

@@ -21,12 +21,11 @@
 #include "ui/library/cell/LevelListItem.h"
 #include "ui/library/header/LibraryHeader.h"
 #include "ui/popups/UIManager.h"
+#include "ui/settings/PlayerSettings.h"
 
 namespace Palwick {
 
 namespace {
-
-constexpr StoredInt kShowCompleted{"QV_SHOWCOMPLETELEVEL", 1};
 
 constexpr float kHeadHeight = LibraryHeader::kHeight + CategoryStrip::kHeight + Space::Small;
 /// The feed is asked for more when the end of the list is this near.
@@ -75,7 +74,7 @@ void LibraryScreen::Initialize()
 {
     m_strip->Init(*m_topCategoryParent, {this, &LibraryScreen::OnClickCategory});
     DataManager::S().GetPlayer().level_entrance_category = "all";
-    m_bShowCompleteLevel = kShowCompleted.Get() == 1;
+    m_bShowCompleteLevel = PlayerSettings::kShowCompleted.Get() == 1;
     m_gridLevelListView->SetCellRenderer({this, &LibraryScreen::OnLevelCellRenderer});
 
     LevelManager::S().PrepareCardFillData();

@@ -78,7 +78,7 @@ private:
     void OnAttach() override;
     void OnCreate() override;
 
-    void RestartApp();
+    void OnRestartGame();
     void OnShareDidFinished(bool succeeded);
 
     Ref<Popup> Create(eUIPopupClassName number);

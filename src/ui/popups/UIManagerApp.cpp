@@ -33,10 +33,10 @@ bool OffersShareReward()
 void UIManager::OnCreate()
 {
     SingletonComponent::OnCreate();
-    EventSystem::S().Register(eUICommonMessage::RestartApp, this, &UIManager::RestartApp);
+    EventSystem::S().Register(eUICommonMessage::RestartApp, this, &UIManager::OnRestartGame);
 }
 
-void UIManager::RestartApp()
+void UIManager::OnRestartGame()
 {
     Timer::S().Clear();
     ResMgr::S().Clear();

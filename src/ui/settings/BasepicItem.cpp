@@ -18,12 +18,14 @@ View BasepicItem::Layout()
         LeftAligned(Strong("")).Grow().As("Text", m_text),
         Box(IconBadge("check", Colors::Accent, kTickSize).As("ImageTrue", m_imageTrue))
             .Outlined(Colors::Track, kLineWidth, Corner::Round).Size(kTickSize)))
-        .Padding({Space::Medium, 0});
+        .Padding({Space::Medium, 0}).OnClick(this, &BasepicItem::OnClickItem);
     // clang-format on
 }
 
-void BasepicItem::Refresh(const PicItem& item)
+void BasepicItem::Refresh(const PicItem& item, ClickCallback callback)
 {
+    m_index = item.index;
+    m_clickItemCallback = std::move(callback);
     const int number = item.index + 1;
     m_text->SetText(fmt::format("{}. {}", number, Term(fmt::format("FeedbackContent{}", number))));
     m_selectImage->SetActive(item.isSelect);

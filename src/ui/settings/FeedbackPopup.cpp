@@ -23,15 +23,14 @@ View FeedbackPopup::Layout()
 {
     // clang-format off
     const auto reason = [this](int index) {
-        return Make<BasepicItem>().Grow().As(fmt::format("Reason{}", index + 1), m_rows)
-            .OnClick(this, [this, index] { OnClickPicItem(index); });
+        return Make<BasepicItem>().Grow().As(fmt::format("Reason{}", index + 1), m_rows);
     };
     const View mail = Tappable(Row(Space::Small,
         LeftAligned(Strong(Term("FeedbackContent10"))).Tint(Colors::Accent).Grow(),
         Icon("mail", IconSize::Medium, Colors::Accent)))
         .Padding({Space::Medium, 0});
 
-    return Dialog(Term("FeedbackTitle"), CloseButton().Named("ButtonClose").OnClick(Closing(true)),
+    return Dialog(Term("FeedbackTitle"), CloseButton().Named("ButtonClose").OnClick(this, &FeedbackPopup::OnClickClose),
         Column(Space::Medium,
             Column(0, Times(kReasons, reason), mail.Grow().Named("ButtonMail").OnClick(RynShare::Feedback2Mail)).Grow(),
             PrimaryButton(Term("FeedbackSubmit"))
@@ -46,7 +45,7 @@ void FeedbackPopup::Initialize()
     Popup::Initialize();
     for (int index = 0; index < kReasons; ++index) {
         m_picListInfo.push_back({.index = index});
-        m_rows[index]->Refresh(m_picListInfo.back());
+        OnCellRenderer(index);
     }
 }
 
@@ -63,11 +62,16 @@ std::vector<int> FeedbackPopup::TickedIndices() const
     return indices;
 }
 
+void FeedbackPopup::OnCellRenderer(int index)
+{
+    m_rows[index]->Refresh(m_picListInfo[index], {this, &FeedbackPopup::OnClickPicItem});
+}
+
 void FeedbackPopup::OnClickPicItem(int index)
 {
     PicItem& item = m_picListInfo[index];
     item.isSelect = !item.isSelect;
-    m_rows[index]->Refresh(item);
+    OnCellRenderer(index);
     m_buttonSubmit->SetActive(!TickedIndices().empty());
 }
 
@@ -80,10 +84,20 @@ void FeedbackPopup::OnClickSubmit()
 Routine FeedbackPopup::ThankAndClose()
 {
     const InputBlock block;
-    Tweens::Fade(*m_notificationContainer, 1, kNoticeFadeSeconds);
+    ShowNotification();
     co_await Seconds(kNoticeSeconds);
-    Tweens::Fade(*m_notificationContainer, 0, kNoticeFadeSeconds);
+    HideNotification();
     Close(true);
+}
+
+void FeedbackPopup::ShowNotification()
+{
+    Tweens::Fade(*m_notificationContainer, 1, kNoticeFadeSeconds);
+}
+
+void FeedbackPopup::HideNotification()
+{
+    Tweens::Fade(*m_notificationContainer, 0, kNoticeFadeSeconds);
 }
 
 } // namespace Palwick

@@ -15,9 +15,13 @@ private:
     void OnShowing(const Args& inData) override;
 
     std::vector<int> TickedIndices() const;
+    void OnCellRenderer(int index);
     void OnClickPicItem(int index);
     void OnClickSubmit();
+    void OnClickClose() { Close(true); }
     Routine ThankAndClose();
+    void ShowNotification();
+    void HideNotification();
 
     std::vector<PicItem> m_picListInfo;
     std::vector<Ref<BasepicItem>> m_rows;

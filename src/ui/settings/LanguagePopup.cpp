@@ -17,7 +17,7 @@ constexpr float kTableHeight = 650;
 View LanguagePopup::Layout()
 {
     // clang-format off
-    return Dialog(Term("SettingLanguage"), CloseButton().Named("ButtonClose").OnClick(Closing(true)),
+    return Dialog(Term("SettingLanguage"), CloseButton().Named("ButtonClose").OnClick(this, &LanguagePopup::OnClickClose),
         Column(Space::Large,
             Scroller(Axis::Vertical, Box()).With<UITableView>().Height(kTableHeight).As("TableView", m_tableView),
             PrimaryButton(Term("OK")).Named("ButtonOK").OnClick(this, &LanguagePopup::OnClickOK)));

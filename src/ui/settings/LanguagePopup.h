@@ -19,6 +19,7 @@ private:
     void LoadData();
     void CellClickedAtIndex(int index);
     void OnClickOK();
+    void OnClickClose() { Close(true); }
 
     Ref<UITableView> m_tableView;
     LanguageRows m_rows;

@@ -5,9 +5,9 @@
 #include "framework/events/EventSystem.h"
 #include "framework/events/Messages.h"
 #include "platform/bridge/NimJni.h"
-#include "player/state/Stored.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
+#include "ui/settings/PlayerSettings.h"
 
 namespace Palwick {
 
@@ -18,7 +18,7 @@ constexpr float kRowHeight = 84;
 /// A stored 0 or 1 with a switch to it.
 struct Preference {
     StoredInt stored;
-    /// 0 for a switch that hides something.
+    /// The value at which the switch is drawn on.
     int onValue = 1;
     void (*changed)(int value) = nullptr;
 };
@@ -34,9 +34,9 @@ void AnnounceShowCompleted(int value)
 }
 
 constexpr Preference kMusic{{BGMCtrl::kEnableKey, 1, Storage::Direct}, 1, ApplyMusic};
-constexpr Preference kHideCompleted{{"QV_SHOWCOMPLETELEVEL", 1, Storage::Direct}, 0, AnnounceShowCompleted};
-constexpr Preference kColorFilling{{"QV_SHOW_COLOR_FILLING", 0, Storage::Direct}, 1};
-constexpr Preference kShowProgress{{"QV_SHOW_PROGRESS", 1, Storage::Direct}, 0};
+constexpr Preference kHideCompleted{PlayerSettings::kShowCompleted, 0, AnnounceShowCompleted};
+constexpr Preference kColorFilling{PlayerSettings::kShowColorFilling, 1};
+constexpr Preference kProgressBar{PlayerSettings::kShowProgress, 0};
 
 /// Ties the switch in a row to its preference, and flips both when the row is tapped.
 class PreferenceSwitch : public Component {
@@ -93,19 +93,19 @@ View SettingPopup::Layout()
         return Action(this, [number] { UIManager::S().ShowPopup(number); });
     };
     // clang-format off
-    return Dialog(Term("SettingsTitle"), CloseButton().Named("ButtonClose").OnClick(Closing(false)),
+    return Dialog(Term("SettingsTitle"), CloseButton().Named("ButtonClose").OnClick(this, &SettingPopup::OnClickClose),
         Column(Space::Medium,
             Well(Column(0,
                 SwitchRow("music_note", "SettingMusic", kMusic).Named("ButtonBGMCtrl"),
                 SwitchRow("format_color_fill", "SettingColorFilling", kColorFilling).Named("ButtonColorFilling"),
                 SwitchRow("visibility_off", "SettingHideCompleted", kHideCompleted).Named("ButtonComplete"),
-                SwitchRow("timelapse", "SettingShowProgress", kShowProgress).Named("ButtonProgress"))),
+                SwitchRow("timelapse", "SettingShowProgress", kProgressBar).Named("ButtonProgress"))),
             Well(Column(0,
                 LinkRow("language", "SettingLanguage", {Strong("").Tint(Colors::Muted).As("TextLanguage", m_textLanguage)})
                     .Named("ButtonLanguage").OnClick(opening(eUIPopupClassName::Language)),
                 LinkRow("mail", "SettingContact").Named("ButtonShowContact").OnClick(this, &SettingPopup::OnClickContact),
                 LinkRow("star", "SettingRate").As("ButtonShowRate", m_buttonShowRate).OnClick(opening(eUIPopupClassName::Rate)),
-                LinkRow("security", "SettingPrivacy").Named("ButtonPrivacyPolicy").OnClick(NimJni::ShowPrivacyPolicy))),
+                LinkRow("security", "SettingPrivacy").Named("ButtonPrivacyPolicy").OnClick(OnClickPrivacyPolicy))),
             Caption(NimJni::GetAppVersion()).Named("TextVersion"))
             .As("Content", m_content));
     // clang-format on
@@ -126,6 +126,11 @@ void SettingPopup::RefreshLanguages()
 {
     const auto language = TaskLanguageSetting::GetCurrentLanguageInfo();
     m_textLanguage->SetText(language ? language->languageRealName : "");
+}
+
+void SettingPopup::OnClickPrivacyPolicy()
+{
+    NimJni::ShowPrivacyPolicy();
 }
 
 void SettingPopup::OnClickContact()

@@ -12,6 +12,8 @@ private:
 
     void RefreshRate();
     void RefreshLanguages();
+    void OnClickClose() { Close(false); }
+    static void OnClickPrivacyPolicy();
     void OnClickContact();
 
     Ref<Node> m_content;

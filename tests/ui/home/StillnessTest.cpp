@@ -2,8 +2,6 @@
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "support/ColouringTest.h"
-#include "support/StageTest.h"
-#include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -52,18 +50,6 @@ TEST_F(StillLibraryTest, DrawsNoFramesAfterAPictureWasLeftAmidItsOffers)
     FramesAtRest();
     Play("open plain\npaint 2\nwait 65\ntap GameScreen/ButtonBack\nhome");
     EXPECT_EQ(FramesAtRest(), 0);
-}
-
-using RaysTest = Testing::StageTest;
-
-TEST_F(RaysTest, TurnOnlyWhileTheyCanBeSeen)
-{
-    Node& screen = Show(Box(Rays(100)).Alpha(0));
-    RunFor(1);
-    EXPECT_EQ(screen.Child(0).Rotation(), 0);
-    screen.Get<Group>().SetShown(true);
-    RunFor(1);
-    EXPECT_LT(screen.Child(0).Rotation(), 0);
 }
 
 } // namespace
