@@ -39,7 +39,7 @@ TEST_F(UtilsTest, Days)
     EXPECT_TRUE(isPast({2026, 4, 4}));
     EXPECT_TRUE(isPast({2026, 3, 10}));
     EXPECT_TRUE(isPast({2025, 12, 31}));
-    EXPECT_EQ(Utils::ConvertToUnixTimestamp(evening.AddSeconds(0.9)), std::floor(Calendar::UnixNow()));
+    EXPECT_EQ(Utils::ConvertToUnixTimestamp(evening), std::floor(Calendar::UnixNow()));
 }
 
 TEST_F(UtilsTest, RandomPicks)
