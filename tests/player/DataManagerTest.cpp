@@ -7,6 +7,7 @@
 #include "framework/storage/PlayerPrefsMgr.h"
 #include "player/analytics/Player.h"
 #include "player/experiments/ABTestManager.h"
+#include "player/state/LevelUpGift.h"
 #include "support/InterfaceTest.h"
 #include "ui/popups/UIManager.h"
 
@@ -61,6 +62,15 @@ TEST_F(DataManagerTest, VariantAHasNoBrush)
     data.AddCurrency(eCurrencyId::Brush, 3, true);
     EXPECT_EQ(data.GetCurrencyCount(eCurrencyId::Brush), 0);
     EXPECT_FALSE(data.TrySpendCurrency(eCurrencyId::Brush, 0));
+}
+
+TEST_F(DataManagerTest, EveryFifthLevelGivesABrushWhereThereAreBrushes)
+{
+    Start();
+    EXPECT_EQ(LevelUpGift(9), eCurrencyId::Hint);
+    EXPECT_EQ(LevelUpGift(10), eCurrencyId::Brush);
+    ABTestManager::DeleteABTestCacheData();
+    EXPECT_EQ(LevelUpGift(10), eCurrencyId::Hint);
 }
 
 TEST_F(DataManagerTest, ExperienceRaisesTheLevelAndStopsAtTheHighest)
@@ -118,7 +128,8 @@ TEST_F(DataManagerTest, TheBagKeepsTheOrderOfPurchaseAndOneChoice)
 
     EXPECT_THAT(order, ElementsAre(-1, 7, 2, 15, 0, 1, 3));
     EXPECT_EQ(data.GetSelectedBagFrame()->index, 2);
-    EXPECT_EQ(data.FrameCurPrice(), 100);
+    EXPECT_EQ(data.GetBagItemPriceByType(BagItem::ItemType::Frame), 100);
+    EXPECT_EQ(data.GetBagItemPriceByType(BagItem::ItemType::Background), -1);
     EXPECT_TRUE(data.GetBagHasNew());
     EXPECT_EQ(Preferences::GetString("QV_BAG_FRANE"), R"({"7":{"s":1},"2":{"s":2},"15":{"s":3},"-1":{"s":1}})");
 }

@@ -123,7 +123,7 @@ int ADMgr::AddAdFillChangedListener(OnAdFillChangedCallback listener)
 void ADMgr::PresentInterstitial(const std::string& token, int64_t filter)
 {
     MessengerEvents::S().eventInterstitialDismissed.AddOnce({this, &ADMgr::OnInterstitialDismiss});
-    if (filter == -1)
+    if (filter == kAnyNetwork)
         KelAd::ShowADMobInterstitialOnly(token, PlacementOf(AdType::Interstitial));
     else
         KelAd::ShowAdWithPlatforms(token, PlacementOf(AdType::Interstitial), filter);

@@ -12,8 +12,6 @@ namespace Palwick {
 
 namespace {
 
-constexpr int64_t kAnyNetwork = -1;
-
 RynGameConfig& Config()
 {
     return RynGameConfig::Current();

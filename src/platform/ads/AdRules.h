@@ -36,6 +36,9 @@ public:
     static std::string TokenOf(int adId);
 
 protected:
+    /// The platform filter of a placement that has none.
+    static constexpr int64_t kAnyNetwork = -1;
+
     static void ReportNoFill(int adId, AdType type);
 
     /// Starts the placement's cool-down, and forgets the no-fills of that kind.

@@ -1,9 +1,9 @@
 #include "platform/records/RynAdjust.h"
 
 #include "framework/config/RynAppConfig.h"
-#include "framework/storage/PlayerPrefsMgr.h"
 #include "platform/records/AttributionToken.h"
 #include "platform/services/SDKAdjust.h"
+#include "player/experiments/ABTestManager.h"
 
 using namespace Zeltor;
 using AdType = KelAd::AdType;
@@ -26,7 +26,7 @@ void RynAdjust::Launch()
 {
     if (std::exchange(S().m_isLaunched, true)) return;
     if (const std::string token = GetAdjustTokenLaunch(); !token.empty()) {
-        const Json parameters = Json::MakeObject({{"ab_version", PlayerPrefsMgr::GetString("ab_version")}});
+        const Json parameters = Json::MakeObject({{"ab_version", Palwick::ABTestManager::abVersion.Get()}});
         SDKAdjust::AdjustTrackEventCallback(token, parameters.Text());
     }
     KelAd::S().eventPresent.Add(&OnAdPresent);

@@ -1,11 +1,11 @@
 #include "platform/services/RynShare.h"
 
+#include "daily/tasks/TaskSettings.h"
 #include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/native/Native.h"
 #include "engine/text/Localization.h"
-#include "framework/storage/PlayerPrefsMgr.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/services/KelVeskShare.h"
 
@@ -13,8 +13,11 @@ using namespace Zeltor;
 
 namespace {
 
-/// The backup task's setting: the id under which support can find the player's last upload.
-constexpr std::string_view kBackupDeviceIdKey = "Task_15_CachedDeviceId";
+/// The id under which support can find the player's last upload.
+std::string BackupDeviceId()
+{
+    return Palwick::TaskSettings::Of(eTaskID::TaskBackup).GetString("CachedDeviceId");
+}
 
 } // namespace
 
@@ -36,7 +39,7 @@ void RynShare::Feedback2Mail()
     const std::string support = Settings::S().TextOr("addresses.support", "support@pellamor.example");
     const std::string subject = Term("Email Title", NimJni::GetBundleDisplayName(), NimJni::GetAppVersion());
     const std::string body = fmt::format("{}\n\n{}\n {} {} com.quennic.pellamor.varnu", Term("Email Body"),
-        PlayerPrefsMgr::GetString(kBackupDeviceIdKey), Device::S().model, Device::S().operatingSystem);
+        BackupDeviceId(), Device::S().model, Device::S().operatingSystem);
     Native::S().OpenLink(
         fmt::format("mailto:{}?subject={}&body={}", support, PercentEncode(subject), PercentEncode(body)));
 }

@@ -101,6 +101,24 @@ TEST_F(ADMgrTest, AfterADroughtAnInterstitialStandsInForAVideoExceptOnAnOrganicI
     EXPECT_EQ(decideAtDeal(4), AdType::None) << "a show ends the drought";
 }
 
+TEST_F(ADMgrTest, AResultGoesToTheNewestListenerAndARemovedOneHearsNothing)
+{
+    ADMgr& ads = ADMgr::S();
+    std::vector<std::string> heard;
+    const auto note = [&](const char* name) { return [&heard, name](auto...) { heard.emplace_back(name); }; };
+    ASSERT_TRUE(ads.ShowVideoAD(kCoinShopVideo, false));
+    ads.AddRewardVideoListener(34, {this, note("replaced")});
+    ads.AddRewardVideoListener(kCoinShopVideo, {this, note("older")});
+    ads.AddRewardVideoListener(34, {this, note("newest")});
+    ads.AddAdFillChangedListener({this, note("fill")});
+    ads.RemoveAdFillChangedListener(ads.AddAdFillChangedListener({this, note("removed")}));
+
+    SendMessage("videoDismiss", "2");
+    EXPECT_THAT(heard, ElementsAre());
+    SendMessage("videoDismiss", "1");
+    EXPECT_THAT(heard, ElementsAre("newest", "fill"));
+}
+
 TEST_F(ADMgrTest, ARequireCountAddsUpTheEntriesOfItsKind)
 {
     SetAnswer("cacheCountWithGrades", 1);

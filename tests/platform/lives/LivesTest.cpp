@@ -54,6 +54,8 @@ TEST_F(LivesTest, AFreshInstallFillsUpFromOneAndStopsAtTen)
     lives.MinusOne();
     EXPECT_EQ(lives.Times(), 9);
     EXPECT_EQ(lives.TimeStamp(), m_now + 300);
+    lives.PlusOne();
+    EXPECT_TRUE(lives.IsFull());
 }
 
 TEST_F(LivesTest, APlayerWhoLeavesIsToldWhenTheyAreFull)

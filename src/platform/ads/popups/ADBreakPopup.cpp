@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMaskAlpha = 0.75f;
 constexpr float kMaskFadeTime = 0.15f;
+/// The card hides the words of the dialog that asked for the ad, and is narrower so as not to seem a part of it.
+constexpr float kCardWidth = kDialogWidth - 2 * Space::Huge;
 
 void AppearAndWobble(Graphic& graphic)
 {
@@ -37,7 +39,7 @@ View ADBreakPopup::Layout()
         Column(Space::Medium,
             Icon("free_breakfast", IconSize::Emblem).As("ImageLoading", m_imageLoading),
             Title(Term("AdBreak")).As("TextLoading", m_textLoading))
-            .Width(kDialogWidth))
+            .Width(kCardWidth).Padding(Space::Huge).Backed(Colors::Ink, Corner::Dialog))
         .With<Button>();
     // clang-format on
 }
