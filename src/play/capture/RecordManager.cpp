@@ -25,7 +25,7 @@ void RecordManager::StartRecording(PixelSize size, Camera& camera)
     m_recorder.reset();
     m_recorder = std::make_unique<VideoRecorder>(
         VideoRecorder::Options{Files::DataPath(kVideoFile), size, kFrameRate, kBitRate, kKeyFrameSeconds});
-    m_startTime = Time::Real();
+    m_startTime = Time::Game();
     m_camera = camera;
     camera.filmed.Add(this, &RecordManager::OnFilmed);
     camera.SetFilming(true);
@@ -36,12 +36,12 @@ void RecordManager::StopRecording(Delegate<void(bool)> finished)
     if (!m_camera) return finished(false);
     ReleaseCamera();
     const auto onWritten = [this, finished](const VideoRecorder::Outcome& outcome) { finished(SaveToAlbum(outcome)); };
-    m_recorder->Finish(Time::Real() - m_startTime, {this, onWritten});
+    m_recorder->Finish(Time::Game() - m_startTime, {this, onWritten});
 }
 
 void RecordManager::OnFilmed()
 {
-    m_recorder->AddFrame(m_camera->ReadPixels(), Time::Real() - m_startTime);
+    m_recorder->AddFrame(m_camera->ReadPixels(), Time::Game() - m_startTime);
 }
 
 void RecordManager::ReleaseCamera()

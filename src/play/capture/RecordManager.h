@@ -9,7 +9,8 @@ class Camera;
 
 namespace Palwick {
 
-/// Records what a camera sees into a silent video, in real time, and hands the file to the photo album.
+/// Records what a camera sees into a silent video, and hands the file to the photo album. It keeps game time, so a
+/// spell in the background does not become a still of that length.
 class RecordManager : public TSingleton<RecordManager> {
 public:
     /// The camera has its target, of that size. A recording that is still running is abandoned.

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "play/capture/RecordManager.h"
 #include "play/picture/PictureCreator.h"
+#include "play/picture/PictureFit.h"
 #include "play/picture/PictureLook.h"
 #include "ui/kit/Kit.h"
 
@@ -12,7 +13,7 @@ namespace Palwick {
 
 namespace {
 
-constexpr int kThumbnailSide = 512;
+constexpr float kThumbnailSide = 512;
 constexpr PixelSize kSizeWithoutArt{512, 512};
 /// The stage is this wide whatever the target's pixels, so that the watermark keeps its share of it.
 constexpr float kStageWidth = 768;
@@ -28,9 +29,8 @@ View Watermark()
 PixelSize ThumbnailSize(const LevelFileData& file)
 {
     const Vec2 screen = Device::S().ScreenSize().AsVec2();
-    const Vec2 image{std::max(file.imageWidth, 1), std::max(file.imageHeight, 1)};
-    const float scale = std::min({std::min<float>(screen.x, kThumbnailSide) / image.x,
-        std::min<float>(screen.y, kThumbnailSide) / image.y, 1.0f});
+    const Vec2 image = ImageSize(file);
+    const float scale = FitScale(image, {std::min(screen.x, kThumbnailSide), std::min(screen.y, kThumbnailSide)});
     const auto pixels = [scale](float side) { return std::max(static_cast<int>(std::lround(side * scale)), 1); };
     return {pixels(image.x), pixels(image.y)};
 }

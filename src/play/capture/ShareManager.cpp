@@ -6,8 +6,8 @@
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "platform/bridge/NimJni.h"
-#include "platform/services/KelPermissions.h"
 #include "platform/services/KelVeskShare.h"
+#include "play/capture/StoragePermission.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -32,35 +32,21 @@ void ShareManager::OnStart()
 
 void ShareManager::SaveToAlbum(std::unique_ptr<Texture> texture, Delegate<void(bool)> callback)
 {
-    if (KelPermissions::HasPermission(PHOTO_PERMISSION_STR_ANDROID)) {
+    if (StoragePermission::IsHeld()) {
         const std::optional<std::string> path = SaveImageForSharing(*texture);
         if (path) KelVeskShare::ShareViaAlbum(*path);
         callback(path.has_value());
-    } else if (KelPermissions::ShouldRequestPermission(PHOTO_PERMISSION_STR_ANDROID)) {
+    } else {
         m_currImageTexture = std::move(texture);
         m_saveToAlbumCallback = std::move(callback);
-        KelPermissions::S().eventResult.AddOnce({this, &ShareManager::OnPermissionsResult});
-        NimJni::SetIsPausedByApp(true);
-        KelPermissions::RequestPermissions(PHOTO_PERMISSION_STR_ANDROID);
-    } else {
-        UIManager::S().ShowMessage(
-            "", Term("SettingPhotos"), {this, [this](bool, const Args&) { OpenPhotoSettings(); }});
+        StoragePermission::Request({this, &ShareManager::OnPermissionsResult});
     }
 }
 
 void ShareManager::OnPermissionsResult(const KelPermissions::Statuses& statuses)
 {
-    const auto status = statuses.find(PHOTO_PERMISSION_STR_ANDROID);
-    if (status == statuses.end()) return;
-    KelPermissions::S().eventResult.Remove({this, &ShareManager::OnPermissionsResult});
-    std::unique_ptr<Texture> texture = std::move(m_currImageTexture);
-    if (status->second == KelPermissions::kGranted) SaveToAlbum(std::move(texture), m_saveToAlbumCallback);
-}
-
-void ShareManager::OpenPhotoSettings()
-{
-    NimJni::SetIsPausedByApp(true);
-    KelPermissions::OpenSetting("");
+    if (StoragePermission::TakeAnswer(statuses, {this, &ShareManager::OnPermissionsResult}))
+        SaveToAlbum(std::move(m_currImageTexture), m_saveToAlbumCallback);
 }
 
 void ShareManager::ShareToOther(const Texture& texture)

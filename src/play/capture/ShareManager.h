@@ -23,7 +23,6 @@ private:
     void OnStart() override;
 
     void OnPermissionsResult(const std::map<std::string, int>& statuses);
-    void OpenPhotoSettings();
     void ShowInsufficientStorage();
 
     // These two wait for the permission.

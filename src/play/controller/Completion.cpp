@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/analytics/StatisticsManager.h"
 #include "player/analytics/TAData.h"
+#include "player/state/ChallengeRules.h"
 #include "player/state/LevelUpGift.h"
 
 namespace Palwick {
@@ -19,9 +20,6 @@ namespace {
 
 using ConstData::eCurrencyId;
 
-constexpr int kExperience = 3;
-constexpr int kCoins = 20;
-constexpr int kChallengeFinished = 3;
 /// With this many hints a finish is not reported as a win.
 constexpr int kManyHints = 3;
 
@@ -30,9 +28,9 @@ void PayReward(const LevelInfo& picture)
     DataManager& data = DataManager::S();
     const int id = picture.ConfigId();
     LevelManager::S().LevelGetReward(id);
-    if (data.AddExpNew(kExperience)) data.AddCurrency(LevelUpGift(data.Level()), 1, false);
+    if (data.AddExpNew(kExperiencePerPicture)) data.AddCurrency(LevelUpGift(data.Level()), 1, false);
     EventSystem::S().Send(ePropertyMessage::ChangeExp);
-    data.AddCurrency(eCurrencyId::Coin, kCoins, false);
+    data.AddCurrency(eCurrencyId::Coin, kCoinsPerPicture, false);
     if (picture.configData.IsChallengeLevel())
         data.AddDailyChallengeRecord(id, data.IsTodayChallenge(id));
     else
@@ -76,7 +74,7 @@ void BookCompletion(const LevelInfoPtr& picture)
 
     catalogue.LevelComplete(id);
     data.SetPlayedPicProgress(id, 1);
-    if (picture->configData.IsChallengeLevel()) data.SetChallengeNewState(id, kChallengeFinished);
+    if (picture->configData.IsChallengeLevel()) data.SetChallengeNewState(id, ChallengeState::Completed);
     CountWin(picture);
     TasksMgr::S().OnLevelUp();
 

@@ -171,21 +171,21 @@ bool GameManager::IsLoadLevelHasProcess() const
     return m_activeLevelInfo && m_activeLevelInfo->SaveData().coloredRegions.Count() != m_levelLoadColoredRegions;
 }
 
-bool GameManager::HasLevelFile() const
+LevelInfo* GameManager::LoadedPicture() const
 {
-    return m_activeLevelInfo && m_activeLevelInfo->FileData();
+    return m_activeLevelInfo && m_activeLevelInfo->FileData() ? m_activeLevelInfo.get() : nullptr;
 }
 
 const Region* GameManager::GetRegionAt(int x, int y, int colorIndex) const
 {
-    if (!HasLevelFile()) return nullptr;
+    if (!LoadedPicture()) return nullptr;
     return FindRegionNear(
         *m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y, colorIndex);
 }
 
 const Region* GameManager::GetAutoRegionAt(int x, int y) const
 {
-    if (!HasLevelFile()) return nullptr;
+    if (!LoadedPicture()) return nullptr;
     return FindRegionUnder(*m_activeLevelInfo->FileData(), m_activeLevelInfo->SaveData().coloredRegions, x, y);
 }
 
@@ -196,7 +196,7 @@ std::optional<RegionFill> GameManager::TryColorRegion(int x, int y, int colorInd
 
 std::optional<RegionFill> GameManager::TryColorRegion(const Region* region)
 {
-    if (!HasLevelFile() || !region || !m_activeLevelInfo->SaveData().coloredRegions.Add(region->id)) return {};
+    if (!LoadedPicture() || !region || !m_activeLevelInfo->SaveData().coloredRegions.Add(region->id)) return {};
     AddPlayedLevelSaveData(m_activeLevelInfo);
     if (!m_activeLevelInfo->AllRegionsColored()) return RegionFill{region};
 
@@ -207,14 +207,14 @@ std::optional<RegionFill> GameManager::TryColorRegion(const Region* region)
 
 void GameManager::AutoColoring()
 {
-    if (!HasLevelFile()) return;
+    if (!LoadedPicture()) return;
     AddPlayedLevelSaveData(m_activeLevelInfo);
     EventSystem::S().Send(eGameMessage::AutoColoring, {SortedByColor(*m_activeLevelInfo->FileData())});
 }
 
 bool GameManager::AutoFinish()
 {
-    if (!HasLevelFile()) return false;
+    if (!LoadedPicture()) return false;
     AddPlayedLevelSaveData(m_activeLevelInfo);
     for (const Region* region : SortedByColor(*m_activeLevelInfo->FileData()))
         if (region->colorIndex >= 0) m_activeLevelInfo->SaveData().coloredRegions.Add(region->id);

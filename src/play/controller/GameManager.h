@@ -42,6 +42,8 @@ public:
 
     /// The picture that is being coloured; null when there is none.
     const LevelInfoPtr& ActiveLevelInfo() const { return m_activeLevelInfo; }
+    /// The same, but null until it has its level file.
+    LevelInfo* LoadedPicture() const;
     bool IsLevelLoading() const { return m_isLevelLoading; }
     /// Something has been coloured since the active picture was loaded.
     bool IsLoadLevelHasProcess() const;
@@ -101,7 +103,6 @@ private:
     void CancelPendingLoad();
     void ShowGame();
     Routine ShowLevelDownloadRetry(LevelInfoPtr levelInfo);
-    bool HasLevelFile() const;
     void StoreThumbnail(LevelInfoPtr levelInfo, std::unique_ptr<Texture> thumbnail);
     void EndThumbnailWait();
 

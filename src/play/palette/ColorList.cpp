@@ -19,13 +19,6 @@ constexpr int kFewestSliding = 8;
 /// Leaves as much room after the last swatch as before the first.
 constexpr Insets kStripInsets{0, 0, 10, ColorList::kHeight - PaletteStrip::kHeight};
 
-/// Null unless there is an active picture and it is loaded.
-LevelInfo* LoadedPicture()
-{
-    LevelInfo* picture = GameManager::S().ActiveLevelInfo().get();
-    return picture && picture->FileData() ? picture : nullptr;
-}
-
 } // namespace
 
 View ColorList::Layout()
@@ -50,7 +43,7 @@ void ColorList::Initialize()
 void ColorList::Setup(int selectedColorIndex)
 {
     Clear();
-    if (LevelInfo* picture = LoadedPicture()) {
+    if (LevelInfo* picture = GameManager::S().LoadedPicture()) {
         SetSelection(selectedColorIndex);
         std::vector<PaletteOrder::ColorState> states;
         for (const Color32 color : picture->FileData()->colors) {
@@ -95,7 +88,7 @@ Tween ColorList::ScrollTo(float position)
 
 void ColorList::RefreshColorListItem()
 {
-    LevelInfo* picture = LoadedPicture();
+    LevelInfo* picture = GameManager::S().LoadedPicture();
     if (!picture) return;
     m_seqColorItemMove.Kill();
     for (int place = 0; place < std::ssize(m_listColorListItems); ++place) {
@@ -120,7 +113,7 @@ void ColorList::SetSelection(int colorIndex)
 void ColorList::OnColorListItemClicked(int colorIndex)
 {
     const std::optional<int> place = m_order.PlaceOf(colorIndex);
-    LevelInfo* picture = LoadedPicture();
+    LevelInfo* picture = GameManager::S().LoadedPicture();
     if (colorIndex == m_selectedColorIndex || !place || !picture) return;
     if (const std::optional<int> previous = m_order.PlaceOf(m_selectedColorIndex))
         m_listColorListItems[*previous]->SetSelected(false, false);
@@ -135,13 +128,17 @@ void ColorList::OnColorListItemClicked(int colorIndex)
 
 void ColorList::SelectColorByRegion(int colorIndex)
 {
-    const std::optional<int> place = m_order.PlaceOf(colorIndex);
-    if (!place) return;
-    const float position = Strip().Centring(*place);
+    if (const std::optional<int> place = m_order.PlaceOf(colorIndex))
+        TryCenterIndex(*place, {this, [this, colorIndex] { OnColorListItemClicked(colorIndex); }});
+}
+
+void ColorList::TryCenterIndex(int place, Action overCallback)
+{
+    const float position = Strip().Centring(place);
     if (Approximately(position, Strip().PositionAt(-m_itemContainer->AnchoredPosition().x)))
-        OnColorListItemClicked(colorIndex);
+        overCallback();
     else
-        ScrollTo(position).Then(this, [this, colorIndex] { OnColorListItemClicked(colorIndex); });
+        ScrollTo(position).Then(std::move(overCallback));
 }
 
 void ColorList::OnBrushWantsColor(const Args& message)
@@ -154,7 +151,7 @@ void ColorList::OnBrushWantsColor(const Args& message)
 
 void ColorList::CheckCompleted(int colorIndex, bool levelCompleted)
 {
-    LevelInfo* picture = LoadedPicture();
+    LevelInfo* picture = GameManager::S().LoadedPicture();
     if (!picture) return;
     if (levelCompleted) {
         while (const std::optional<int> color = m_order.FirstUnfinished())

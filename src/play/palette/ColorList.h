@@ -39,6 +39,7 @@ private:
     View Layout() override;
     PaletteStrip Strip() const;
     Tween ScrollTo(float position);
+    void TryCenterIndex(int place, Action overCallback);
 
     void SetSelection(int colorIndex);
     void OnColorListItemClicked(int colorIndex);

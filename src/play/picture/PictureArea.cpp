@@ -5,6 +5,7 @@
 #include "play/controller/GameManager.h"
 #include "play/picture/ColorNumbersText.h"
 #include "play/picture/PictureCreator.h"
+#include "play/picture/PictureFit.h"
 #include "play/picture/PictureLook.h"
 #include "play/picture/PictureScrollArea.h"
 #include "player/DataManager.h"
@@ -95,7 +96,7 @@ void PictureArea::Setup(const LevelInfoPtr& levelInfo, int selectedColorIndex)
     if (!levelInfo || !levelInfo->FileData()) return;
     const LevelFileData& file = *levelInfo->FileData();
 
-    FitPicture({std::max(file.imageWidth, 1), std::max(file.imageHeight, 1)});
+    FitPicture(ImageSize(file));
     SetMaxScale(levelInfo->configData.MaxScale());
     ShowArt(*levelInfo);
     m_border->SetActive(true);
@@ -113,9 +114,8 @@ void PictureArea::Setup(const LevelInfoPtr& levelInfo, int selectedColorIndex)
 void PictureArea::FitPicture(Vec2 imageSize)
 {
     ResolveLayout(GetNode());
-    const Vec2 room = m_content->Size() - kEdgePadding.Total();
     m_pictureContainer->SetSize(imageSize);
-    m_pictureContainer->SetScale(std::min({room.x / imageSize.x, room.y / imageSize.y, 1.0f}));
+    m_pictureContainer->SetScale(FitScale(imageSize, m_content->Size() - kEdgePadding.Total()));
 }
 
 void PictureArea::ShowArt(const LevelInfo& picture)

@@ -67,21 +67,20 @@ void GameScreen::LevelCompleted(bool hasReward)
 Routine GameScreen::PlayWinAnimation()
 {
     co_await Seconds(kWinPause);
-    const LevelInfoPtr picture = ActivePicture();
-    if (!picture || !picture->FileData()) {
+    if (!GameManager::S().LoadedPicture()) {
         m_levelCompleteUIB->FakeFadeIn();
         co_return;
     }
     DataManager& data = DataManager::S();
     data.SetCountTimesOfResultBox(data.CountTimesOfResultBox() + 1);
-    m_resultPicture->ShowOver(picture, m_pictureArea->GetPictureContainerData(), kResultScale);
+    m_resultPicture->ShowOver(ActivePicture(), m_pictureArea->GetPictureContainerData(), kResultScale);
     m_pictureArea->Clear();
     m_levelCompleteUIB->RealFadeIn();
 }
 
 void GameScreen::FinishForArt()
 {
-    if (!ActivePicture() || !ActivePicture()->FileData()) return;
+    if (!GameManager::S().LoadedPicture()) return;
     m_levelCompleteUIB->SetSpeicalForArt(true);
     StopToolsAndOffers();
     GameManager::S().AutoFinish();
@@ -118,7 +117,7 @@ Routine GameScreen::StoreThumbnailAndLeave()
     m_levelLoadingIndicator->SetActive(true);
     m_buttonLoadErrorBack->SetActive(false);
     co_await Seconds(kThumbnailDelay);
-    if (ActivePicture() && ActivePicture()->FileData())
+    if (GameManager::S().LoadedPicture())
         GetPlayingUITexture({this, &GameScreen::OnThumbnailRendered});
     else
         Leave();

@@ -4,6 +4,7 @@
 #include "daily/challenge/ChallengeSlider.h"
 #include "engine/anim/Tweens.h"
 #include "player/DataManager.h"
+#include "player/state/ChallengeRules.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
 #include "ui/settings/PlayerSettings.h"
@@ -19,12 +20,7 @@ constexpr float kPillHeight = 44;
 constexpr float kFirstCrownDelay = 1;
 constexpr float kChallengeFadeTime = 0.35f;
 
-// A challenge day's states, which are also the numbers of their crowns.
-constexpr int kUnopened = 0;
-constexpr int kOpened = 1;
-constexpr int kThirdDone = 2;
-
-/// The state that the day had before.
+/// The state that the day had before. A state is also the number of the crown that it earns.
 int AdvanceChallenge(const LevelInfo& picture, int state)
 {
     DataManager& data = DataManager::S();
@@ -72,7 +68,7 @@ void ProgressDisplay::ShowPercent(int percent)
 void ProgressDisplay::OnChallengeEntered(const LevelInfoPtr& picture)
 {
     DataManager::S().AddChallengeLoaded(picture->ConfigId());
-    const bool isFirstVisit = AdvanceChallenge(*picture, kOpened) == kUnopened;
+    const bool isFirstVisit = AdvanceChallenge(*picture, ChallengeState::Opened) == ChallengeState::Started;
     m_challengeSlider->Refresh(*picture, picture->CompletedColorCount(), picture->AllColorCount());
     m_challenge->SetAlpha(isFirstVisit ? 0 : 1);
     if (isFirstVisit) StartRoutine(DelayOpenChallengeNewGetCrown());
@@ -82,7 +78,7 @@ Routine ProgressDisplay::DelayOpenChallengeNewGetCrown()
 {
     co_await Seconds(kFirstCrownDelay);
     const auto showBar = [this](bool, const Args&) { Tweens::Fade(*m_challenge, 1, kChallengeFadeTime); };
-    UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {kOpened}, {this, showBar});
+    UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {ChallengeState::Opened}, {this, showBar});
 }
 
 void ProgressDisplay::OnRegionColored(const LevelInfoPtr& picture)
@@ -91,8 +87,8 @@ void ProgressDisplay::OnRegionColored(const LevelInfoPtr& picture)
     if (!picture->configData.IsChallengeLevel()) return;
     m_challengeSlider->Refresh(*picture, picture->CompletedColorCount(), picture->AllColorCount());
     if (picture->CompletedColorCount() < picture->AllColorCount() / 3) return;
-    if (AdvanceChallenge(*picture, kThirdDone) == kOpened)
-        UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {kThirdDone});
+    if (AdvanceChallenge(*picture, ChallengeState::ThirdDone) == ChallengeState::Opened)
+        UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewGetCrown, {ChallengeState::ThirdDone});
 }
 
 } // namespace Palwick

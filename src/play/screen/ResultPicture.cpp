@@ -3,6 +3,7 @@
 #include "content/level/LevelInfo.h"
 #include "engine/anim/Tweens.h"
 #include "play/picture/PictureCreator.h"
+#include "play/picture/PictureFit.h"
 #include "play/picture/PictureImage.h"
 #include "play/picture/PictureLook.h"
 #include "ui/animation/UIAnimation.h"
@@ -87,10 +88,9 @@ void ResultPicture::Present(const LevelInfoPtr& picture)
 {
     const auto& file = picture->FileData();
     if (!file) return;
-    const Vec2 size(file->imageWidth, file->imageHeight);
-    const Vec2 room = GetNode().Size();
+    const Vec2 size = ImageSize(*file);
     ShowOver(picture, GetNode(), 1);
-    m_resultPictureContainer->GetNode().SetSize(size * std::min({room.x / size.x, room.y / size.y, 1.0f}));
+    m_resultPictureContainer->GetNode().SetSize(size * FitScale(size, GetNode().Size()));
 
     const LevelResData& config = picture->configData;
     if (picture->completed)
@@ -105,7 +105,7 @@ void ResultPicture::Settle(float seconds)
     const Vec2 room = GetNode().Size() - Insets(kFrameWidth).Total();
     Tweens::Fade(*m_frame, 1, seconds);
     Tweens::MoveAnchored(card, {}, seconds);
-    Tweens::Scale(card, std::min({room.x / card.Size().x, room.y / card.Size().y, 1.0f}), seconds);
+    Tweens::Scale(card, FitScale(card.Size(), room), seconds);
 }
 
 void ResultPicture::FadeOut(float seconds)

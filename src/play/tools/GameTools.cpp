@@ -31,13 +31,6 @@ constexpr Vec2 kHintPlace{-64, -60};
 constexpr Vec2 kBrushPlace{-64, -156};
 constexpr Vec2 kTipInset{0, ColorList::kHeight + Space::Large};
 
-/// Null unless a picture is there to be coloured.
-LevelInfo* PlayablePicture()
-{
-    LevelInfo* picture = GameManager::S().ActiveLevelInfo().get();
-    return picture && picture->FileData() ? picture : nullptr;
-}
-
 void AddBrush()
 {
     DataManager::S().AddCurrency(eCurrencyId::Brush, 1, true);
@@ -120,7 +113,7 @@ void GameTools::StopToolButtonSequence()
 void GameTools::OnClickButtonHint()
 {
     hintClicked();
-    LevelInfo* picture = PlayablePicture();
+    LevelInfo* picture = GameManager::S().LoadedPicture();
     if (!picture) return;
     const ColorList& palette = m_screen->GetColorList();
     if (!palette.HasSelectColorItem()) return ShowSelectColorTips();
@@ -140,7 +133,7 @@ void GameTools::OnClickButtonHint()
 
 void GameTools::OnClickButtonBrush()
 {
-    LevelInfo* picture = PlayablePicture();
+    LevelInfo* picture = GameManager::S().LoadedPicture();
     if (!picture) return;
     if (picture->SaveData().useBrushCount >= kBrushUsesPerPicture) return RefuseBrush();
     if (!DataManager::S().TrySpendCurrency(eCurrencyId::Brush, 1)) return OfferBrushUse(*picture);
@@ -151,7 +144,7 @@ void GameTools::OnClickButtonBrush()
 void GameTools::OfferBrushUse(const LevelInfo& picture)
 {
     const auto pay = [tools = Ref<GameTools>(*this), id = picture.ConfigId()] {
-        LevelInfo* current = tools ? PlayablePicture() : nullptr;
+        LevelInfo* current = tools ? GameManager::S().LoadedPicture() : nullptr;
         // A player who has left the picture meanwhile keeps the brush for later.
         if (current && current->ConfigId() == id)
             tools->UseBrush(*current);

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ADMgr.h"
 #include "platform/ads/RewardedVideo.h"
+#include "play/controller/Completion.h"
 #include "player/DataManager.h"
 #include "ui/kit/Kit.h"
 
@@ -72,7 +73,7 @@ void CoinMultiplier::ForfeitFreeUse()
 void CoinMultiplier::onClickWatchResultVideo()
 {
     if (m_isWatching) return;
-    const auto pay = [extra = kBaseCoins * (Factor() - 1)] {
+    const auto pay = [extra = kCoinsPerPicture * (Factor() - 1)] {
         DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, extra, false);
     };
     if (IsFree()) {
@@ -97,7 +98,7 @@ void CoinMultiplier::videoDismiss(bool isWatched)
 void CoinMultiplier::OnPaid()
 {
     onWatchFreeCoinVideoCallBack();
-    paid(kBaseCoins * Factor());
+    paid(kCoinsPerPicture * Factor());
 }
 
 } // namespace Palwick

@@ -10,7 +10,6 @@ class CoinMultiplier : public Widget {
 public:
     enum class VideoButtonType { None, GuideVideo, Normal, High };
 
-    static constexpr int kBaseCoins = 20;
     static constexpr int kNormalPlacement = 41;
     static constexpr int kHighPlacement = 42;
 

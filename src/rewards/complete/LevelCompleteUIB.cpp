@@ -178,8 +178,7 @@ void LevelCompleteUIB::ToLastPart()
     m_bShowingAutoColor = false;
     m_resultPicture->EndReplay();
     m_goResultUI->Reset();
-    const LevelInfoPtr& picture = GameManager::S().ActiveLevelInfo();
-    if (picture && picture->FileData())
+    if (GameManager::S().LoadedPicture())
         m_goResultUI->ShowBottom();
     else
         m_goResultUI->ShowOnlyContinue();
@@ -217,13 +216,13 @@ void LevelCompleteUIB::OnClickShare()
 
 void LevelCompleteUIB::OnClickContinue()
 {
-    const LevelInfoPtr picture = GameManager::S().ActiveLevelInfo();
     ADMgr::S().ShowInterstitialAD(kContinuePlacement);
+    // Before the way home unloads the picture, after which it would not be reported.
+    Player::LevelEnd(GameManager::S().ActiveLevelInfo());
     if (m_bHasReward)
         FadeToRewards();
     else
         BackToMainScreen();
-    Player::LevelEnd(picture);
 }
 
 void LevelCompleteUIB::FadeToRewards()

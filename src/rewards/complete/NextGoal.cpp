@@ -1,10 +1,11 @@
 #include "rewards/complete/NextGoal.h"
 
+#include "play/controller/Completion.h"
+
 namespace Palwick {
 
 NextGoal NextGoal::Of(const Standing& standing)
 {
-    constexpr int kExperiencePerPicture = 3;
     const int missing = standing.nextLevelStart - standing.experience;
     const int toLevel = (missing + kExperiencePerPicture - 1) / kExperiencePerPicture;
     const bool wantsStars = standing.starsMissing > 0;

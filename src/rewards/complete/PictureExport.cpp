@@ -2,21 +2,18 @@
 
 #include "content/level/LevelInfo.h"
 #include "engine/text/Localization.h"
-#include "platform/bridge/NimJni.h"
-#include "platform/services/KelPermissions.h"
 #include "play/capture/ScreenshotManager.h"
 #include "play/capture/ShareManager.h"
+#include "play/capture/StoragePermission.h"
 #include "play/controller/GameManager.h"
 #include "play/picture/PictureCreator.h"
 #include "play/screen/ResultPicture.h"
 #include "rewards/complete/VideoProgressBar.h"
 #include "ui/kit/Toast.h"
-#include "ui/popups/UIManager.h"
 
 namespace Palwick {
 namespace {
 
-constexpr const char* kPermission = ShareManager::PHOTO_PERMISSION_STR_ANDROID;
 /// The video rests this long on the finished picture.
 constexpr float kClosingShot = 0.3f;
 
@@ -30,12 +27,6 @@ void LoadShareTexture(const LevelInfoPtr& picture, bool withWatermark, Screensho
 void ShareToOther(std::unique_ptr<Texture> texture)
 {
     ShareManager::S().ShareToOther(*texture);
-}
-
-void OpenSystemSettings(bool /*cancelled*/, const Args& /*outData*/)
-{
-    NimJni::SetIsPausedByApp(true);
-    KelPermissions::OpenSetting("");
 }
 
 } // namespace
@@ -68,24 +59,22 @@ void PictureExport::SaveVideo(const LevelInfoPtr& picture)
     GameManager::S().currentPlayVideoUniqueName = picture->UniqueName();
     ScreenshotManager::S().ShowImageLogo(false);
 
-    if (KelPermissions::HasPermission(kPermission)) {
-        OnRequestSaveVideoPermissionsResult({{kPermission, KelPermissions::kGranted}});
-    } else if (KelPermissions::ShouldRequestPermission(kPermission)) {
-        KelPermissions::S().eventResult.AddOnce({this, &PictureExport::OnRequestSaveVideoPermissionsResult});
-        NimJni::SetIsPausedByApp(true);
-        KelPermissions::RequestPermissions(kPermission);
-    } else {
-        UIManager::S().ShowMessage("", Term("SettingPhotos"), OpenSystemSettings);
-    }
+    if (StoragePermission::IsHeld())
+        BeginVideo();
+    else
+        StoragePermission::Request({this, &PictureExport::OnRequestSaveVideoPermissionsResult});
 }
 
 void PictureExport::OnRequestSaveVideoPermissionsResult(const KelPermissions::Statuses& statuses)
 {
-    const auto status = statuses.find(kPermission);
-    if (status == statuses.end()) return;
-    KelPermissions::S().eventResult.Remove({this, &PictureExport::OnRequestSaveVideoPermissionsResult});
-    if (status->second != KelPermissions::kGranted || !IsRunning() || !m_filmedPicture->FileData()) return;
+    if (StoragePermission::TakeAnswer(statuses, {this, &PictureExport::OnRequestSaveVideoPermissionsResult}))
+        BeginVideo();
+}
 
+void PictureExport::BeginVideo()
+{
+    // The player may have left the picture while the system was asking.
+    if (!IsRunning() || !m_filmedPicture->FileData()) return;
     m_bSaveVideo = true;
     m_videoBlock.emplace();
     m_host.showButtons(false);

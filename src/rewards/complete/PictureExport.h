@@ -47,6 +47,7 @@ private:
     void OnPhotoSaved(bool isSaved);
 
     void OnRequestSaveVideoPermissionsResult(const std::map<std::string, int>& statuses);
+    void BeginVideo();
     void StartFilming();
     Routine DelaySave();
     void OnVideoSaved(bool isSaved);

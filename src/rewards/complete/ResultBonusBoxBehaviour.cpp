@@ -1,7 +1,7 @@
 #include "rewards/complete/ResultBonusBoxBehaviour.h"
 
 #include "engine/anim/Animator.h"
-#include "rewards/complete/CoinMultiplier.h"
+#include "play/controller/Completion.h"
 #include "ui/kit/Kit.h"
 
 namespace Palwick {
@@ -58,9 +58,9 @@ View ResultBonusBoxBehaviour::Layout()
     // clang-format off
     return Box(
         Prize(Motif("gift", kBoxSize).Named("Gift"), kBoxSize),
-        RewardRow("coin", Strong(std::to_string(CoinMultiplier::kBaseCoins)).Named("TextBaseCount"), IconSize::Small)
+        RewardRow("coin", Strong(std::to_string(kCoinsPerPicture)).Named("TextBaseCount"), IconSize::Small)
             .Padding({Space::Medium, Space::Small}).Backed(Colors::Card, Corner::Round).At(Anchor::Center, {0, -kBoxSize / 2}),
-        RewardRow("coin", Display(Gain(CoinMultiplier::kBaseCoins)).Tint(kWhite).As("TextRewardCount", m_textRewardCount))
+        RewardRow("coin", Display(Gain(kCoinsPerPicture)).Tint(kWhite).As("TextRewardCount", m_textRewardCount))
             .Named("Reward").At(Anchor::Center, {0, kRewardY}))
         .With<Animator>(clips);
     // clang-format on
@@ -87,7 +87,7 @@ void ResultBonusBoxBehaviour::AppearOverCallBack()
 
 void ResultBonusBoxBehaviour::ScaleNumberCallBack(int nScaleTime)
 {
-    if (nScaleTime != kTurnOver) return m_textRewardCount->SetText(Gain(CoinMultiplier::kBaseCoins * nScaleTime));
+    if (nScaleTime != kTurnOver) return m_textRewardCount->SetText(Gain(kCoinsPerPicture * nScaleTime));
     GetNode().Get<Animator>().Play(m_nMultiples == kShortMultiples ? kShortWait : kLongWait);
     m_callBackkOnAnimatorOver();
 }

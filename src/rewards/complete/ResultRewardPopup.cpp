@@ -1,6 +1,7 @@
 #include "rewards/complete/ResultRewardPopup.h"
 
 #include "platform/ads/RewardedVideo.h"
+#include "play/controller/Completion.h"
 #include "player/DataManager.h"
 #include "rewards/complete/CoinMultiplier.h"
 #include "rewards/complete/ResultBonusBoxBehaviour.h"
@@ -56,8 +57,7 @@ void ResultRewardPopup::OnClickWatch()
 {
     if (m_isWatching) return;
     const auto pay = [] {
-        DataManager::S().AddCurrency(
-            ConstData::eCurrencyId::Coin, CoinMultiplier::kBaseCoins * (kMultiples - 1), false);
+        DataManager::S().AddCurrency(ConstData::eCurrencyId::Coin, kCoinsPerPicture * (kMultiples - 1), false);
     };
     const RewardedVideo video{
         .adId = CoinMultiplier::kHighPlacement, .pay = pay, .ended = {this, &ResultRewardPopup::videoDismiss}};

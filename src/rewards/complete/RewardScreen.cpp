@@ -7,6 +7,7 @@
 #include "framework/config/RynGameConfig.h"
 #include "framework/util/Utils.h"
 #include "platform/ads/ADMgr.h"
+#include "play/controller/Completion.h"
 #include "play/controller/GameManager.h"
 #include "player/DataManager.h"
 #include "rewards/complete/CoinMultiplier.h"
@@ -24,10 +25,13 @@ namespace {
 
 constexpr float kPopTime = 0.5f;
 constexpr float kBeat = 0.2f;
+constexpr float kTopFadeTime = 1.0f / 3;
+constexpr float kCenterDelay = 0.35f;
 constexpr float kCountersDelay = 0.9f;
 constexpr float kRewardsDelay = 1.7f;
 constexpr float kCountTime = 1;
 constexpr float kFillTime = 0.3f;
+constexpr float kGainPunch = 0.15f;
 constexpr int kWinsForMultiplier = 3;
 constexpr int kWinsForBonusBox = 4;
 
@@ -146,7 +150,7 @@ void RewardScreen::Play()
 void RewardScreen::ShowTop()
 {
     const HistoryGameData& before = DataManager::S().GetHistoryGameData();
-    Tweens::Fade(*m_goTop, 1, kPopTime / 1.5f).With(Ease::Linear);
+    Tweens::Fade(*m_goTop, 1, kTopFadeTime).With(Ease::Linear);
     m_textCoin->SetNumber(before.coin);
     ShowLevel(before.level);
     m_imgExp->SetFillAmount(ShareOfLevel(before.level, before.exp));
@@ -163,7 +167,7 @@ void RewardScreen::ShowCenter()
     PopIn(m_goPerfect, kPopTime, kBeat);
     if (!Utils::IsLowMemoryDevice()) {
         m_goCenter->SetAlpha(0);
-        Tweens::Fade(*m_goCenter, 1, kBeat).With(Ease::Linear).After(0.35f).Then(this, [this] {
+        Tweens::Fade(*m_goCenter, 1, kBeat).With(Ease::Linear).After(kCenterDelay).Then(this, [this] {
             m_goPapers->SetActive(true);
         });
     }
@@ -194,7 +198,7 @@ void RewardScreen::ShowRewards()
         PopGain(*text, gain, delay);
         delay += kBeat;
     }
-    PopGain(*m_textCoinGain, CoinMultiplier::kBaseCoins, delay).Then(this, &RewardScreen::AnimateExp);
+    PopGain(*m_textCoinGain, kCoinsPerPicture, delay).Then(this, &RewardScreen::AnimateExp);
     ShowButtons(delay + kBeat);
 }
 
@@ -242,8 +246,8 @@ void RewardScreen::OnCoinsMultiplied(int total)
 {
     m_bHaveVideo = false;
     m_multiplier->onWatchFreeCoinVideoCallBack();
-    CountUp(*m_textCoinGain, CoinMultiplier::kBaseCoins, total, kCountTime, "+{}");
-    Tweens::PunchScale(*m_textCoinGain->GetNode().Parent(), 0.15f, kCountTime);
+    CountUp(*m_textCoinGain, kCoinsPerPicture, total, kCountTime, "+{}");
+    Tweens::PunchScale(*m_textCoinGain->GetNode().Parent(), kGainPunch, kCountTime);
 }
 
 void RewardScreen::OnClickDone()
@@ -263,7 +267,7 @@ void RewardScreen::OnBonusBoxClosed(bool, const Args& outData)
 {
     if (outData.Size() != 1) return;
     if (outData.GetOr<bool>(0))
-        OnCoinsMultiplied(CoinMultiplier::kBaseCoins * ResultRewardPopup::kMultiples);
+        OnCoinsMultiplied(kCoinsPerPicture * ResultRewardPopup::kMultiples);
     else
         FlyCoinsHome();
 }
@@ -276,7 +280,7 @@ void RewardScreen::FlyCoinsHome()
     const int coins = DataManager::S().CoinNum();
     const auto countUp = [this, shown, coins](float) {
         CountUp(*m_textCoin, shown, coins, kFillTime);
-        Tweens::Delay(*this, kFillTime + kPopTime, [this] { m_goHome(); });
+        Tweens::Delay(*this, kFillTime + kPopTime, [this] { GoHome(); });
     };
     if (coins <= shown) return countUp(0);
     TokenFlight{.amount = coins - shown,
@@ -284,6 +288,12 @@ void RewardScreen::FlyCoinsHome()
         .target = m_imageCoin->WorldPosition(),
         .arrived = {this, countUp}}
         .Play();
+}
+
+void RewardScreen::GoHome()
+{
+    m_goPapers->SetActive(false);
+    m_goHome();
 }
 
 } // namespace Palwick

@@ -39,6 +39,7 @@ private:
     bool IsBonusBoxDue() const;
     void OnBonusBoxClosed(bool cancelled, const Args& outData);
     void FlyCoinsHome();
+    void GoHome();
 
     Action m_goHome;
     Ref<Group> m_goTop;

@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/storage/Files.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/services/KelPermissions.h"
@@ -16,6 +17,21 @@ namespace {
 using namespace testing;
 using Testing::IsColor;
 
+/// By the movie header of an MP4 file.
+double SecondsOf(std::string_view video)
+{
+    const std::string_view header = video.substr(video.find("mvhd"));
+    const auto numberAt = [header](size_t offset) {
+        double number = 0;
+        for (const char byte : header.substr(offset, 4))
+            number = number * 256 + static_cast<uint8_t>(byte);
+        return number;
+    };
+    constexpr size_t kTicksPerSecond = 16;
+    constexpr size_t kTicks = 20;
+    return numberAt(kTicks) / numberAt(kTicksPerSecond);
+}
+
 class CaptureTest : public Testing::PictureTest {
 protected:
     Bitmap ShareableImage(const LevelInfoPtr& picture)
@@ -33,13 +49,19 @@ protected:
         return {this, [this](bool isSaved) { m_results.push_back(isSaved); }};
     }
 
-    void MakeVideo()
+    void MakeVideo(float secondsInBackground = 0)
     {
         const LevelInfoPtr picture = Open(WithFile("program", Testing::GridLevel(2, 2, 2, 64)));
         Game().AutoFinish();
         const auto& ended = Listen(eGameMessage::LevelPlayRecordingCompleted);
         ScreenshotManager::S().SaveVideoStart(picture, m_area->GetPictureContainerData(), {}, {});
         EXPECT_TRUE(Scene::S().FindNode("VideoPreview"));
+        if (secondsInBackground > 0) {
+            Tick(2);
+            App().SetPaused(true);
+            RunFor(secondsInBackground);
+            App().SetPaused(false);
+        }
         EXPECT_TRUE(RunUntil([&] { return !ended.empty(); }));
         ScreenshotManager::S().SaveVideoEnd(NoteResult());
         Tick();
@@ -120,6 +142,12 @@ TEST_F(CaptureTest, AVideoGoesToTheAlbumOnceItIsWritten)
     const std::string path = RecordManager::S().ResultPath();
     EXPECT_THAT(Files::Read(path).value_or(""), AllOf(HasSubstr("moov"), HasSubstr("avc1"), Not(HasSubstr("mp4a"))));
     EXPECT_THAT(Calls("shareVideoViaAlbum"), ElementsAre(ElementsAre(Json(path), Json("video"))));
+}
+
+TEST_F(CaptureTest, AVideoLeavesOutTheTimeInTheBackground)
+{
+    MakeVideo(3);
+    EXPECT_NEAR(SecondsOf(Files::Read(RecordManager::S().ResultPath()).value_or("")), 0.25, 0.15);
 }
 
 TEST_F(CaptureTest, AVideoThatCannotBeWrittenIsReportedAndGoesNowhere)

@@ -118,6 +118,8 @@ TEST_F(LevelCompleteTest, ASecondCompletionLeadsStraightToTheLibraryHoweverOften
     Driver().Tap(button);
     Play("wait 1");
     EXPECT_EQ(announced, 1);
+    const auto isFinish = [](const Json::Array& call) { return call[0] == Json("game_finish"); };
+    EXPECT_EQ(std::ranges::count_if(Calls("track"), isFinish), 2) << "one for each completion";
     ASSERT_TRUE(MainScreen::Current());
     EXPECT_EQ(MainScreen::Current()->GetCurrentSubScreenName(), kLibraryTabId);
 }
