@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Strings.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Drive {

@@ -11,6 +11,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <ostream>
 

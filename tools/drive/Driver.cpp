@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <thread>
 

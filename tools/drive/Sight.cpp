@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Drive {

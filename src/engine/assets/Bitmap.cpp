@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <jpeglib.h>
 #include <spng.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace Engine {
 
@@ -23,10 +25,23 @@ constexpr size_t kLargestPngChunk = 8 << 20;
     throw Error("ImageError", reason);
 }
 
-PixelSize CheckedSize(uint32_t width, uint32_t height)
+/// Fresh memory comes a page at a time, which for a large image can take longer than decoding it. This is only advice.
+void PreferHugePages(void* memory, size_t bytes)
+{
+    constexpr size_t kHugePage = 2 << 20;
+    if (std::align(kHugePage, kHugePage, memory, bytes)) madvise(memory, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+}
+
+Bitmap BitmapToDecodeInto(uint32_t width, uint32_t height)
 {
     if (width > kLongestSide || height > kLongestSide) Refuse(fmt::format("{} x {} is too large", width, height));
-    return {static_cast<int>(width), static_cast<int>(height)};
+    const size_t count = size_t{width} * height;
+    Bitmap bitmap;
+    bitmap.size = {static_cast<int>(width), static_cast<int>(height)};
+    bitmap.pixels.reserve(count);
+    PreferHugePages(bitmap.pixels.data(), count * sizeof(Color32));
+    bitmap.pixels.resize(count);
+    return bitmap;
 }
 
 size_t RowBytes(const Bitmap& bitmap)
@@ -48,7 +63,7 @@ Bitmap DecodePng(std::string_view bytes)
     CheckPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
     spng_ihdr header{};
     CheckPng(spng_get_ihdr(png.get(), &header));
-    Bitmap bitmap(CheckedSize(header.width, header.height));
+    Bitmap bitmap = BitmapToDecodeInto(header.width, header.height);
 
     CheckPng(spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
     for (spng_row_info row{}; spng_get_row_info(png.get(), &row) == SPNG_OK;) {
@@ -103,7 +118,7 @@ Bitmap DecodeJpeg(std::string_view bytes)
         jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&jpeg, TRUE);
     });
-    Bitmap bitmap(CheckedSize(jpeg.image_width, jpeg.image_height));
+    Bitmap bitmap = BitmapToDecodeInto(jpeg.image_width, jpeg.image_height);
     failures.Run([&] {
         jpeg.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&jpeg);

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <filesystem>
 

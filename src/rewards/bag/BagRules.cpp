@@ -14,6 +14,7 @@ std::vector<BagItemShow> ShownBagItems(const std::vector<BagItem*>& inDisplayOrd
     constexpr size_t kColumns = BaseBagItem::kColumns;
     constexpr size_t kLockedRows = 2;
     std::vector<BagItemShow> items;
+    items.reserve(inDisplayOrder.size());
     for (BagItem* item : inDisplayOrder)
         items.push_back({item, item->Status()});
     const size_t owned = items.size() - std::ranges::count(items, ItemStatus::Locked, &BagItemShow::status);
