@@ -1,5 +1,6 @@
 #include "app/scenes/RynInit.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Views.h"
@@ -40,6 +41,20 @@ TEST_F(StartUpTest, ThePlatformStartsOnceARunHoweverOftenTheGameRestarts)
     EXPECT_EQ(Preferences::GetInt("QV_REFRESH_AD_COUNT"), 2);
     for (const char* name : {"LoadingTransition", "Global", "Canvas"})
         EXPECT_EQ(RootsNamed(name), 1) << name;
+}
+
+TEST_F(StartUpTest, KeysAndTokensReachThePluginButNotTheCallLog)
+{
+    SetSetting("callLog", "calls.jsonl");
+    SetSetting("keys.application", "secret-key");
+    SetSetting("attributionTokens.launch", "secret-token");
+    Play("home");
+    EXPECT_THAT(CallTexts("startV2"), testing::Contains(HasSubstr("secret-key")));
+    EXPECT_THAT(CallTexts("adjustTrackEventCallback"), testing::Contains(HasSubstr("secret-token")));
+
+    const std::string log = Files::Read(Files::DataPath("calls.jsonl")).value_or("");
+    EXPECT_THAT(log, HasSubstr("startV2"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("secret")));
 }
 
 TEST_F(StartUpTest, TheBarOnlyRisesAndIsFullBeforeTheOverlayGoes)

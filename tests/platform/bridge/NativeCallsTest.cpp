@@ -98,8 +98,8 @@ TEST_F(NativeCallsTest, TheMakersServices)
     Expect("hasMore[true]", [] { KelCB::HasMoreGames(true); });
 
     m_className = "com.Brimlo.vantrelgameshow.VantrelSta";
-    Expect(R"(start["key"])", [] { KelSta::Start("key"); });
-    Expect(R"(startV2["key","device","ab","v","x"])", [] { KelSta::Start("key", "device", "ab", "v", "x"); });
+    Expect(R"(start["***"])", [] { KelSta::Start("key"); });
+    Expect(R"(startV2["***","device","ab","v","x"])", [] { KelSta::Start("key", "device", "ab", "v", "x"); });
     Expect("getAppOpenDays[]", KelSta::GetAppOpenDays);
     Expect("getAppOpenDaysCont[]", KelSta::GetAppOpenDaysCont);
     Expect("getCountryCode[]", KelSta::GetCountryCode);
@@ -113,7 +113,7 @@ TEST_F(NativeCallsTest, TheMakersServices)
     Expect(R"(logTestData["x"])", [] { KelSta::LogTestData("x"); });
 
     m_className = "com.Brimlo.vantrelgameshow.VantrelCloud";
-    Expect(R"(start["key"])", [] { KelCloud::Start("key"); });
+    Expect(R"(start["***"])", [] { KelCloud::Start("key"); });
     Expect(R"(pushDeviceData["device","x"])", [] { KelCloud::PushDeviceData("device", "x"); });
 
     m_className = "com.Brimlo.vantrelgameshow.AppConfig";
@@ -159,9 +159,9 @@ TEST_F(NativeCallsTest, AnalyticsAndAttribution)
     Expect("adjustGetAttribution[]", SDKAdjust::AdjustGetAttribution);
     Expect("adjustGetAttrNetwork[]", SDKAdjust::AdjustGetAttrNetwork);
     Expect("isOrganic[]", SDKAdjust::IsOrganic);
-    Expect(R"(adjustTrackEvent["t"])", [] { SDKAdjust::AdjustTrackEvent("t"); });
-    Expect(R"(adjustTrackEventCallback["t","x"])", [] { SDKAdjust::AdjustTrackEventCallback("t", "x"); });
-    Expect(R"(adjustTrackUrl["u","t","c","a","r"])", [] { SDKAdjust::AdjustTrackUrl("u", "t", "c", "a", "r"); });
+    Expect(R"(adjustTrackEvent["***"])", [] { SDKAdjust::AdjustTrackEvent("t"); });
+    Expect(R"(adjustTrackEventCallback["***","x"])", [] { SDKAdjust::AdjustTrackEventCallback("t", "x"); });
+    Expect(R"(adjustTrackUrl["u","***","c","a","r"])", [] { SDKAdjust::AdjustTrackUrl("u", "t", "c", "a", "r"); });
 
     m_className = "com.Vantrel.sdk.TA";
     Expect("userEnable[true]", [] { SdkTA::Enable(true); });
