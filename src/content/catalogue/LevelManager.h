@@ -3,7 +3,7 @@
 #include "content/catalogue/LevelList.h"
 #include "content/catalogue/LevelRecords.h"
 #include "framework/singletons/TSingleton.h"
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick {
 

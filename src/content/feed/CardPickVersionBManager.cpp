@@ -12,8 +12,8 @@
 #include "framework/config/RynGameConfig.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/Stored.h"
 #include "player/DataManager.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

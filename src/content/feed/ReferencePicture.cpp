@@ -1,7 +1,7 @@
 #include "content/feed/ReferencePicture.h"
 
 #include "content/feed/FeedPictures.h"
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick::ReferencePicture {
 

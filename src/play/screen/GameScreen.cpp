@@ -30,8 +30,6 @@
 namespace Palwick {
 namespace {
 
-/// A setting: at 1 a region's colour comes in gradually.
-
 constexpr int kNoColor = -1;
 constexpr int kBannerPlacement = 1;
 /// Beyond this the way back to the whole picture is offered.

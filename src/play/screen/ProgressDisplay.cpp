@@ -12,8 +12,6 @@
 namespace Palwick {
 namespace {
 
-/// A setting, stored the other way round: 0 adds the bar to the percentage.
-
 constexpr float kPercentWidth = 56;
 constexpr float kBarWidth = 244;
 constexpr float kPillHeight = 44;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/level/LevelInfoPtr.h"
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick {
 

@@ -4,10 +4,10 @@
 #include "content/level/LevelInfo.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "framework/storage/Stored.h"
 #include "framework/util/Utils.h"
 #include "platform/records/RynStaRecord.h"
 #include "player/analytics/Tally.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

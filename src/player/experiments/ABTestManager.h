@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/storage/Stored.h"
 #include "player/experiments/ABTestCacheData.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

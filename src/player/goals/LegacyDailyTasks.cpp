@@ -4,9 +4,9 @@
 #include "framework/config/RynConst.h"
 #include "framework/config/RynResourcesLoader.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/Stored.h"
 #include "framework/util/JsonHelper.h"
 #include "framework/util/Utils.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

@@ -1,7 +1,7 @@
 #include "player/goals/TaskProgress.h"
 
 #include "engine/core/Strings.h"
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick {
 

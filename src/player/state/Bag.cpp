@@ -3,8 +3,8 @@
 #include "content/caches/BackgroundCacheManager.h"
 #include "engine/core/Strings.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/Stored.h"
 #include "framework/util/JsonHelper.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

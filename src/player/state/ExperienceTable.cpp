@@ -1,7 +1,7 @@
 #include "player/state/ExperienceTable.h"
 
+#include "framework/storage/Stored.h"
 #include "framework/util/JsonHelper.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

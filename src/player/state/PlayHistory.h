@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Calendar.h"
+#include "framework/storage/Stored.h"
 #include "player/ConstData.h"
-#include "player/state/Stored.h"
 
 namespace Palwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Calendar.h"
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 namespace Palwick {
 

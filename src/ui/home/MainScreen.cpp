@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
+#include "framework/storage/Stored.h"
 #include "platform/ads/FixBanner.h"
 #include "platform/records/RynStaRecord.h"
-#include "player/state/Stored.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/ScreenManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 /// What the player chooses in the settings, for the screens that obey it. These stay on the device.
 namespace Palwick::PlayerSettings {

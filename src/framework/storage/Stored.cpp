@@ -1,4 +1,4 @@
-#include "player/state/Stored.h"
+#include "framework/storage/Stored.h"
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
