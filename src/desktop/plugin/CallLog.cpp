@@ -13,22 +13,21 @@ using namespace Engine;
 
 namespace {
 
-struct Secret {
-    std::string_view className;
-    std::string_view method;
-    size_t argument;
-};
-
-/// The application key and the attribution tokens. An ad's token only names its placement.
-constexpr Secret kSecrets[] = {{Classes::kStatistics, "start", 0}, {Classes::kStatistics, "startV2", 0},
-    {Classes::kCloud, "start", 0}, {Classes::kAttribution, "adjustTrackEvent", 0},
-    {Classes::kAttribution, "adjustTrackEventCallback", 0}, {Classes::kAttribution, "adjustTrackUrl", 1}};
+/// The argument that holds the application key or an attribution token. An ad's token only names its placement.
+std::optional<size_t> SecretPlace(std::string_view className, std::string_view method, const Arguments& arguments)
+{
+    using namespace Classes;
+    if ((className == kStatistics || className == kCloud) && method.starts_with("start")) return 0;
+    if (className == kAttribution && method.starts_with("adjustTrack")) return method == "adjustTrackUrl" ? 1 : 0;
+    // A token that is a remote setting has the build's own as its fallback.
+    if (className == kSettings && arguments.Text(0).starts_with("adjust_")) return 1;
+    return std::nullopt;
+}
 
 Json WithoutSecrets(std::string_view className, std::string_view method, Json::Array arguments)
 {
-    for (const Secret& secret : kSecrets)
-        if (secret.className == className && secret.method == method && secret.argument < arguments.size())
-            arguments[secret.argument] = "***";
+    const std::optional<size_t> place = SecretPlace(className, method, Arguments(arguments));
+    if (place && *place < arguments.size()) arguments[*place] = "***";
     return Json::MakeArray(arguments);
 }
 
