@@ -13,6 +13,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr const char* kMask = "***";
+
 /// The argument that holds the application key or an attribution token. An ad's token only names its placement.
 std::optional<size_t> SecretPlace(std::string_view className, std::string_view method, const Arguments& arguments)
 {
@@ -24,10 +26,20 @@ std::optional<size_t> SecretPlace(std::string_view className, std::string_view m
     return std::nullopt;
 }
 
+/// The test log of a crash names the application by its key.
+std::string WithoutAppId(const std::string& testLog)
+{
+    Json log = Json::Parse(testLog).value_or(Json());
+    if (!log.Contains("appId")) return testLog;
+    log.Set("appId", kMask);
+    return log.Text();
+}
+
 Json WithoutSecrets(std::string_view className, std::string_view method, Json::Array arguments)
 {
     const std::optional<size_t> place = SecretPlace(className, method, Arguments(arguments));
-    if (place && *place < arguments.size()) arguments[*place] = "***";
+    if (place && *place < arguments.size()) arguments[*place] = kMask;
+    if (method == "logTestData") arguments = {WithoutAppId(Arguments(arguments).Text(0))};
     return Json::MakeArray(arguments);
 }
 

@@ -111,6 +111,7 @@ TEST_F(NativeCallsTest, TheMakersServices)
     Expect(R"(onEvent[1,2,"x"])", [] { KelSta::OnEvent(1, 2, "x"); });
     Expect(R"(onUserData["x"])", [] { KelSta::OnUserData("x"); });
     Expect(R"(logTestData["x"])", [] { KelSta::LogTestData("x"); });
+    Expect(R"(logTestData["{\"appId\":\"***\"}"])", [] { KelSta::LogTestData(R"({"appId":"key"})"); });
 
     m_className = "com.Brimlo.vantrelgameshow.VantrelCloud";
     Expect(R"(start["***"])", [] { KelCloud::Start("key"); });
