@@ -25,7 +25,8 @@ void RaiseGuarded(const Event<Params...>& event, Params... params)
 void KeepImagesOffTheHeap()
 {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    // More than a software rasteriser frees after a frame, or it would get those pages afresh for every one.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
 } // namespace
