@@ -22,6 +22,8 @@ constexpr float kStepTime = 0.5f;
 
 constexpr std::string_view kWaysOn[] = {
     "ButtonSkipToResult", "ButtonContinue", "ButtonDone", "ButtonClose", "ButtonBack", "ButtonLoadErrorBack"};
+/// The bonus box refuses the back key once its video is watched. Other claim buttons are offers, not ways on.
+constexpr std::string_view kBonusClaim = "ResultRewardPopup/ButtonClaim";
 
 /// Every pop-up lays a scrim over the whole of it.
 bool IsHomeAndClear()
@@ -35,8 +37,10 @@ bool IsHomeAndClear()
 
 bool TapWayOn(Driver& driver)
 {
+    const std::optional<VisibleNode> claim = FindVisible(kBonusClaim);
     for (const VisibleNode& visible : VisibleNodes()) {
-        if (std::ranges::count(kWaysOn, visible.node->Name()) == 0) continue;
+        const bool isClaim = claim && visible.node == claim->node;
+        if (!isClaim && std::ranges::count(kWaysOn, visible.node->Name()) == 0) continue;
         const Node* hit = HitTest(visible.shown.Center());
         if (!hit || !hit->IsInside(*visible.node)) continue;
         driver.Tap(visible.shown.Center());

@@ -1,4 +1,5 @@
 #include "drive/Sight.h"
+#include "drive/WayHome.h"
 #include "engine/ui/Image.h"
 #include "player/DataManager.h"
 #include "rewards/complete/NextGoal.h"
@@ -94,6 +95,16 @@ TEST_F(RewardScreenTest, TheBonusBoxKeepsItsCoinsThoughTheyAreNeverClaimed)
     WinAsRegular();
     Play("tap ButtonDone \n until ResultRewardPopup/ButtonWatch \n wait 0.4 \n tap ButtonWatch \n until ButtonClaim");
     Restart();
+    EXPECT_EQ(Coins(), 280);
+}
+
+TEST_F(RewardScreenTest, AWatchedBonusBoxIsLeftByClaimAndNotByTheBackKey)
+{
+    WinAsRegular();
+    Play("tap ButtonDone \n until ResultRewardPopup/ButtonWatch \n wait 0.4 \n tap ButtonWatch \n until ButtonClaim");
+    Play("back \n wait 1");
+    EXPECT_TRUE(Sees("ResultRewardPopup/ButtonClaim"));
+    Drive::FindWayHome(Driver());
     EXPECT_EQ(Coins(), 280);
 }
 
