@@ -26,7 +26,9 @@ fuzz() {
     build sanitize all
     ctest --preset sanitize -R Fuzz.Seeds
     cd build/sanitize/tests/fuzz
-    printf '%s\n' fuzz-* | cut -d- -f2 | xargs -P "$(nproc)" -I{} ./fuzz-{} -max_total_time=600 -verbosity=0 seeds/{}
+    # xargs fills in a command's arguments but not its name, hence env.
+    printf '%s\n' fuzz-* | cut -d- -f2 | xargs -P "$(nproc)" -I{} \
+        env ./fuzz-{} -max_total_time=600 -verbosity=0 -print_final_stats=1 seeds/{}
 }
 
 threads() {
