@@ -81,7 +81,7 @@ FileSet BakedPicture::Bundles(const std::string& name) const
 {
     FileSet bundles;
     bundles[name + kGameSuffix] = PackBundle({{name + "_bytes.bytes", level.Encode()},
-        {name + "-line.png", EncodePng(lineArt)}, {name + "-org.png", EncodePng(art)}});
+        {name + "-line.png", EncodePng(lineArt)}, {name + kArtSuffix, EncodePng(art)}});
     AddIconBundle(bundles, name + kIconSuffix, icon);
     AddIconBundle(bundles, name + kFinishedIconSuffix, finishedIcon);
     return bundles;

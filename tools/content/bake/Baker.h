@@ -41,6 +41,8 @@ struct BakedPicture {
 constexpr const char* kGameSuffix = "-game";
 constexpr const char* kIconSuffix = "-icon";
 constexpr const char* kFinishedIconSuffix = "-icon-finish";
+/// What follows a picture's name in the name of its full-colour art, inside its game bundle.
+constexpr const char* kArtSuffix = "-org.png";
 
 /// Turns any drawing into a checked colour-by-number picture, or refuses it with the reason.
 BakedPicture Bake(std::string_view svg, const BakeOptions& options = {});

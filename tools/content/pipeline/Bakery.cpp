@@ -2,6 +2,7 @@
 
 #include "bundle/BakeCache.h"
 #include "bundle/ContentFolder.h"
+#include "image/Png.h"
 #include "support/Hash.h"
 #include "support/Parallel.h"
 #include "support/Refusal.h"
@@ -74,6 +75,22 @@ void Bakery::Publish(const Picture& picture, ContentFolder& output) const
     for (const char* suffix : {kGameSuffix, kIconSuffix, kFinishedIconSuffix})
         output.Link(
             picture.entry.name + suffix, delivery, BundleFile(picture, suffix), Hash(picture.cacheKey + suffix));
+}
+
+std::vector<NamedGlimpse> Bakery::Glimpses(const std::vector<Picture>& pictures) const
+{
+    std::vector<NamedGlimpse> glimpses(pictures.size());
+    RunInParallel("Glimpses", pictures.size(), m_jobs, [&](size_t index) {
+        const Picture& picture = pictures[index];
+        const std::string bytes = Concerning(picture.entry.name, [&] {
+            return m_cache.Remembered(fmt::format("glimpse {} {}", Glimpse::kSide, picture.cacheKey), [&] {
+                const FileSet game = UnpackBundle(ReadFile(BundleFile(picture, kGameSuffix)));
+                return GlimpseOf(DecodePng(game.at(picture.entry.name + kArtSuffix))).Bytes();
+            });
+        });
+        glimpses[index] = {picture.entry.name, Glimpse::FromBytes(bytes)};
+    });
+    return glimpses;
 }
 
 bool Bakery::PrepareOne(Picture& picture, Scope scope) const

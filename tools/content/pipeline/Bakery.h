@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/Likeness.h"
 #include "pipeline/Picture.h"
 #include "support/Files.h"
 
@@ -21,6 +22,9 @@ public:
 
     Path BundleFile(const Picture& picture, const char* suffix) const;
     void Publish(const Picture& picture, ContentFolder& output) const;
+
+    /// What each of these prepared pictures looks like at a glance, in their order.
+    std::vector<NamedGlimpse> Glimpses(const std::vector<Picture>& pictures) const;
 
 private:
     /// True when it had to be baked.

@@ -39,6 +39,8 @@ void ContentBuilder::Build(const Path& output) const
 {
     const std::vector<Picture> pictures =
         m_bakery.Prepare(LibraryPictures(m_settings.assets / "pictures", m_motifs), LibraryScope(m_settings));
+    // Not for the tests' pictures, which repeat a few drawings on purpose.
+    CheckDistinct(m_bakery.Glimpses(pictures));
     Publish(GatherAssets(pictures), pictures, output);
 }
 
