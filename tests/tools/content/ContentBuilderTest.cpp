@@ -1,6 +1,7 @@
 #include "pipeline/ContentBuilder.h"
 
 #include "image/Png.h"
+#include "pipeline/PictureSets.h"
 #include "sound/Sounds.h"
 #include "support/Assignments.h"
 #include "support/Folders.h"
@@ -181,6 +182,28 @@ TEST_F(ContentBuilding, ABadSourceIsNamedAndLeavesTheLastBuildAlone)
         fs::remove(m_assets / file);
         if (sources.contains(file)) Source(file, sources.at(file));
     }
+}
+
+TEST_F(ContentBuilding, GlimpsesEachPictureFromItsBakedArtAndFindsTheTwins)
+{
+    const BakeCache cache(m_root / "cache");
+    const Bakery bakery(cache, 2);
+    const std::vector<Picture> pictures =
+        bakery.Prepare(TestPictures(m_assets / "test-pictures"), Bakery::Scope::Everything);
+    const std::vector<NamedGlimpse> glimpses = bakery.Glimpses(pictures);
+
+    ASSERT_EQ(glimpses.size(), 3u);
+    const Glimpse& near = glimpses[0].glimpse;
+    const auto channel = [&](int x, int y, int index) { return near.channels[(y * Glimpse::kSide + x) * 3 + index]; };
+    // The drawing is white in its first twelfth, and dark red from there on.
+    EXPECT_NEAR(channel(0, 5, 1), 255, 1);
+    EXPECT_NEAR(channel(15, 5, 0), 0x33, 1);
+    EXPECT_NEAR(channel(15, 5, 1), 0, 1);
+
+    // Once glimpsed, a picture's art is not decoded again.
+    WriteFile(bakery.BundleFile(pictures[0], kGameSuffix), "not a bundle");
+    EXPECT_EQ(bakery.Glimpses(pictures)[0].glimpse.channels, near.channels);
+    EXPECT_THAT([&] { CheckDistinct(glimpses); }, ThrowsMessage<Refusal>(HasSubstr("near and day: 0.0")));
 }
 
 TEST(Sounds, EffectsEndInSilenceAndTheMusicLoopsWithNoSeam)
