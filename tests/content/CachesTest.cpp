@@ -38,7 +38,7 @@ TEST_F(CachesTest, BackgroundsThatArriveAreRememberedAndOneThatFailsIsSkipped)
     EXPECT_EQ(Preferences::GetString("QV_BACKGROUND_CACHE_LIST"), "4,6");
 }
 
-TEST_F(CachesTest, TheFinishedThumbnailWaitsForTheVersionsAndGetsThreeAttempts)
+TEST_F(CachesTest, TheFinishedThumbnailWaitsForTheVersionsAndIsNotFetchedAgainInTheSameRound)
 {
     const std::string name = "pool_1-icon-finish";
     const auto isLoading = [&] { return UpdateMgr::S().GetAssetBundleIsLoading(name); };
@@ -47,13 +47,16 @@ TEST_F(CachesTest, TheFinishedThumbnailWaitsForTheVersionsAndGetsThreeAttempts)
     LevelCacheManager::S().StartCachingLevelFinishIconBundle(Picture("pool_1"));
     EXPECT_FALSE(isLoading());
 
+    // Its three attempts share the four tries of one download.
     LearnVersions();
-    for (int failed = 0; failed < 2; ++failed) {
-        ASSERT_TRUE(RunUntil(isLoading));
-        const auto attempt = UpdateMgr::S().UpdateABBundle(name);
-        ASSERT_TRUE(RunUntil([&] { return attempt->isDone; }));
-    }
+    ASSERT_TRUE(RunUntil(isLoading));
+    ASSERT_TRUE(RunUntil([&] { return !isLoading(); }));
     Publish(name, {{name + ".png", Png()}});
+    RunFor(10);
+    EXPECT_FALSE(Picture("pool_1")->levelFinishIcon);
+
+    LearnVersions();
+    LevelCacheManager::S().StartCachingLevelFinishIconBundle(Picture("pool_1"));
     EXPECT_TRUE(RunUntil([] { return bool(Picture("pool_1")->levelFinishIcon); }));
 }
 

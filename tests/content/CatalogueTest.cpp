@@ -190,21 +190,23 @@ TEST_F(CatalogueTest, TheTimeOutAnswersOnce)
     EXPECT_THAT(m_answers, ElementsAre(false));
 }
 
-TEST_F(CatalogueTest, AskingAgainAtEveryFailureIsPacedAndQuiet)
+TEST_F(CatalogueTest, AskingAgainAtEveryFailureIsPacedByTheTimeOutAndQuiet)
 {
     std::filesystem::remove_all(MirrorRoot());
     const LevelInfoPtr plain = Picture("plain");
-    int rounds = 0;
+    std::vector<double> answered;
     std::function<void(bool)> askAgain = [&](bool) {
-        ++rounds;
+        answered.push_back(Time::Game());
         LevelManager::S().RefreshServerDatas(120, {this, askAgain});
     };
     Tick();
     m_log.clear();
     askAgain(false);
-    ASSERT_TRUE(RunUntil([&] { return rounds == 6; }, 300));
+    RunFor(500);
 
-    EXPECT_GT(Time::Game(), 5 * 3);
+    ASSERT_EQ(answered.size(), 5);
+    for (size_t round = 1; round < answered.size(); ++round)
+        EXPECT_NEAR(answered[round] - answered[round - 1], 120, 0.1) << round;
     EXPECT_THAT(m_log, IsEmpty());
     EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:0"})", R"({"colorData":"level:0"})"));
     EXPECT_EQ(Picture("plain"), plain);

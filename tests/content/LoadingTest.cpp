@@ -132,7 +132,9 @@ TEST_F(LoadingTest, ANewRequestStartsAFailedLoadAgain)
     Ask("plain_mirror", "details ");
     ASSERT_TRUE(RunUntil([&] { return TimesSent(State::Error) > 0; }));
 
+    // As the retry pop-up does; the updater would otherwise answer with the failure it remembers.
     Files::Write(MirrorFile("plain_mirror-game"), bundle);
+    UpdateMgr::S().ForgetFailure("plain_mirror-game");
     Ask("plain_mirror", "colouring ");
     Finish("plain_mirror");
     EXPECT_THAT(m_results, ElementsAre("details plain_mirror", "colouring plain_mirror"));

@@ -87,10 +87,12 @@ void LevelManager::RefreshServerConfigs()
     m_isCardDataPrepared = false;
     m_idsToReset.clear();
 
-    // The library is ready with its own list and the feed's tables; it does not wait for the challenge list.
+    // The library is ready with its own list and the feed's tables; it does not wait for the challenge list. A refresh
+    // that brought no list leaves its callers to their time-out: they ask again when it runs out, and answering them
+    // sooner would have them ask the mirror again and again, as fast as it answers.
     const auto outstanding = std::make_shared<size_t>(1 + kFeedTables.size());
     const auto countDown = [this, outstanding] {
-        if (--*outstanding == 0) AnswerCardDataCallers();
+        if (--*outstanding == 0 && m_isCardDataPrepared) AnswerCardDataCallers();
     };
 
     for (const LevelType type : {LevelType::Level, LevelType::ChallengeNew}) {

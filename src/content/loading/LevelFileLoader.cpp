@@ -40,11 +40,12 @@ bool HasArt(const LevelInfo& level, bool isLowMemory)
     return level.levelLineSprite && (isLowMemory ? level.levelFinishIcon : level.levelOrgTexture);
 }
 
+/// A pop-up that is closing no longer counts: whoever it closed for, the colouring screen say, is the one waiting.
 bool IsDetailPopupShowing()
 {
     if (!UIManager::Exists()) return false;
     const auto popup = UIManager::S().GetPopup(eUIPopupClassName::SelectLevel);
-    return popup && popup->IsActive();
+    return popup && popup->IsActive() && popup->IsOpen();
 }
 
 /// Nothing waits for it, so it may well arrive after the loader has gone.
@@ -96,9 +97,11 @@ void LevelFileLoader::Start()
     if (IsCancelled()) return;
 
     if (m_level->IsShipped()) {
+        m_isFakeLoad = true;
         LoadShippedParts();
         if (!m_hasFailed) Announce({State::FakeLoad});
     } else if (BundleResMgr::S().IsBundleCached(m_level->configData.AssetGameBundleName())) {
+        m_isFakeLoad = true;
         RequestParts();
         Announce({State::FakeLoad});
     } else {
@@ -106,11 +109,28 @@ void LevelFileLoader::Start()
     }
 }
 
-void LevelFileLoader::AnnounceStart() const
+void LevelFileLoader::AnnounceStart()
 {
     // The detail pop-up loads its picture in the background; only a broken installation is worth interrupting it for.
     const bool isBroken = m_level->IsShipped() && !ShippedLevelFile(m_level->configData);
-    if (isBroken || !IsDetailPopupShowing()) Announce({State::Start, m_level});
+    if (!isBroken && IsDetailPopupShowing()) return;
+    m_hasAnnouncedStart = true;
+    Announce({State::Start, m_level});
+}
+
+void LevelFileLoader::Reveal()
+{
+    if (m_hasAnnouncedStart || m_isQuiet || IsCancelled() || IsDetailPopupShowing()) return;
+    m_hasAnnouncedStart = true;
+    Announce({State::Start, m_level});
+    // A download in flight tells its progress at the next check, and its end or error when they come.
+    if (m_isDownloading || IsCancelled()) return;
+    if (m_hasFailed)
+        Announce({State::Error, m_level->UniqueName(), m_lastError});
+    else if (m_isFakeLoad)
+        Announce({State::FakeLoad});
+    else
+        Announce({State::End, m_level->UniqueName()});
 }
 
 void LevelFileLoader::LoadShippedParts()
@@ -196,6 +216,7 @@ void LevelFileLoader::PartDone()
 void LevelFileLoader::Fail(const std::string& error)
 {
     m_hasFailed = true;
+    m_lastError = error;
     m_isDownloading = false;
     Announce({State::Error, m_level->UniqueName(), error});
 }

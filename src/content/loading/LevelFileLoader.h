@@ -31,6 +31,8 @@ public:
     bool HasFailed() const { return m_hasFailed; }
     /// Releases what has been loaded; nothing more is heard of this loader.
     void Cancel();
+    /// Announces a load that began quietly for the detail pop-up, and where it stands, unless that pop-up still shows.
+    void Reveal();
 
 private:
     static Routine LoadQuietly(LevelInfoPtr level, Delegate<void(bool)> callback);
@@ -47,7 +49,7 @@ private:
 
     bool IsCancelled() const { return !Life().IsAlive(); }
     void Announce(const Args& message) const;
-    void AnnounceStart() const;
+    void AnnounceStart();
 
     LevelInfoPtr m_level;
     std::shared_ptr<LoadWorker> m_worker;
@@ -56,6 +58,10 @@ private:
     bool m_isQuiet = false;
     bool m_isParsed = false;
     bool m_hasFailed = false;
+    bool m_hasAnnouncedStart = false;
+    std::string m_lastError;
+    /// The picture is shipped or its bundle is in the cache, so no download is shown.
+    bool m_isFakeLoad = false;
 
     bool m_isDownloading = false;
     int m_partsLeft = 3;

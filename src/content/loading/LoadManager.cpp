@@ -44,8 +44,12 @@ int LoadManager::Load(const LevelInfoPtr& level, LoadComplete onComplete)
     // The art goes whenever somebody unloads its bundle, and the level file is no use without it.
     level->SetFileData(nullptr);
 
-    LiveOperationFor(level)->callbacks.emplace(loadId, std::move(onComplete));
+    const OperationPtr operation = LiveOperationFor(level);
+    operation->callbacks.emplace(loadId, std::move(onComplete));
+    const std::shared_ptr<LevelFileLoader> running = operation->loader;
     StartQueuedLoadingOperations();
+    // A load begun for the detail pop-up has told nobody of itself; whoever joins it now must hear how it goes.
+    if (running) running->Reveal();
     return loadId;
 }
 

@@ -1,5 +1,7 @@
 #include "content/popups/LevelDownloadRetryPopup.h"
 
+#include "content/level/LevelInfo.h"
+#include "content/updates/UpdateMgr.h"
 #include "play/controller/GameManager.h"
 #include "ui/kit/Kit.h"
 
@@ -19,7 +21,12 @@ View LevelDownloadRetryPopup::Layout()
 void LevelDownloadRetryPopup::OnClickRetry()
 {
     if (!IsOpen()) return;
-    if (m_level) GameManager::S().LevelSelected(m_level, false);
+    if (m_level) {
+        // The updater would otherwise answer at once with the failure that brought the player here.
+        UpdateMgr::S().ForgetFailure(m_level->configData.AssetGameBundleName());
+        UpdateMgr::S().ForgetFailure(m_level->configData.AssetFinishIconName());
+        GameManager::S().LevelSelected(m_level, false);
+    }
     Close(false);
 }
 

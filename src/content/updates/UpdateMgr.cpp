@@ -1,5 +1,7 @@
 #include "content/updates/UpdateMgr.h"
 
+#include "content/updates/StoredHashList.h"
+
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Preferences.h"
@@ -14,7 +16,6 @@ namespace Palwick {
 namespace {
 
 constexpr const char* kFileNameABHashInfo = "versions.txt";
-constexpr const char* kHashListKey = "ABHashInfo";
 constexpr const char* kETagKeyPrefix = "HttpRequestEtag";
 
 constexpr float kHttpTimeoutUpdateHashInfo = 10;
@@ -24,11 +25,13 @@ constexpr float kRetryCoolDown = 1;
 constexpr float kReachabilityInterval = 10;
 constexpr int kStatusOk = 200;
 
-HttpRequest::Options HashListOptions(int failures)
+/// "Not modified" only helps a game that still has the list.
+HttpRequest::Options HashListOptions(int failures, bool hasList)
 {
-    HttpRequest::Options options{
-        .url = Mirrors::AddressOf(kFileNameABHashInfo, failures), .timeout = kHttpTimeoutUpdateHashInfo};
-    if (const std::string eTag = UpdateMgr::GetHttpRequestETag(kFileNameABHashInfo); !eTag.empty())
+    HttpRequest::Options options{.url = Mirrors::AddressOf(kFileNameABHashInfo, failures),
+        .timeout = kHttpTimeoutUpdateHashInfo,
+        .largestBody = StoredHashList::kLargestList};
+    if (const std::string eTag = UpdateMgr::GetHttpRequestETag(kFileNameABHashInfo); hasList && !eTag.empty())
         options.headers.emplace_back("If-None-Match", eTag);
     return options;
 }
@@ -76,7 +79,7 @@ void UpdateMgr::OnUpdate()
 
 void UpdateMgr::RetryWhatIsDue(float seconds)
 {
-    if (m_hashListNeedsRetry && m_hashListRetries.CoolDown(seconds)) UpdateABHashInfo();
+    if (m_hashListNeedsRetry && m_hashListRetries.CoolDown(seconds)) StartRoutine(RequestHashList());
     for (const RequestPtr& request : RequestsAwaitingRetry())
         if (request->retries.CoolDown(seconds)) StartRoutine(AttemptDownload(request));
 }
@@ -90,9 +93,10 @@ void UpdateMgr::WatchReachability(float seconds)
     const Reachability now = Device::S().NetworkReachability();
     if (std::exchange(m_lastReachability, now) == now || now == Reachability::NotReachable) return;
 
+    m_failures.clear();
     if (m_hashListNeedsRetry) {
         m_hashListRetries = {};
-        UpdateABHashInfo();
+        StartRoutine(RequestHashList());
     }
     for (const RequestPtr& request : RequestsAwaitingRetry()) {
         request->retries = {};
@@ -110,13 +114,14 @@ std::vector<UpdateMgr::RequestPtr> UpdateMgr::RequestsAwaitingRetry() const
 
 void UpdateMgr::UpdateABHashInfo()
 {
+    m_failures.clear();
     StartRoutine(RequestHashList());
 }
 
 Routine UpdateMgr::RequestHashList()
 {
     m_hashListNeedsRetry = false;
-    const HttpRequest request(HashListOptions(m_hashListRetries.failures));
+    const HttpRequest request(HashListOptions(m_hashListRetries.failures, !GetABHashInfo().empty()));
     while (!request.IsDone())
         co_await NextFrame();
 
@@ -126,26 +131,26 @@ Routine UpdateMgr::RequestHashList()
         m_hashListRetries.NoteFailure();
         if (m_hashListRetries.HasAttemptsLeft()) co_return;
     } else {
-        if (request.Status() == kStatusOk) {
-            TakeHashList(request.Body());
-            SetHttpRequestETag(kFileNameABHashInfo, request.Header("ETag").value_or(""));
-        }
+        if (request.Status() == kStatusOk) TakeHashList(request.Body(), request.Header("ETag").value_or(""));
         if (m_hashListRetries.failures >= Mirrors::kFailuresBeforeFailover) m_mirrors.SwitchUsingGCFirst();
         m_hashListRetries = {};
     }
     EventSystem::S().Send(eGameMessage::BundleVersionUpdate);
 }
 
-void UpdateMgr::TakeHashList(const std::string& text)
+/// The tag goes with the list that is kept: one that could not be kept must be sent whole next time.
+void UpdateMgr::TakeHashList(const std::string& text, const std::string& eTag)
 {
-    if (text.empty()) return;
-    m_hashList = ParseHashList(text);
-    Preferences::SetString(kHashListKey, text);
+    if (!text.empty()) {
+        m_hashList = ParseHashList(text);
+        if (!StoredHashList::Write(text)) return SetHttpRequestETag(kFileNameABHashInfo, "");
+    }
+    SetHttpRequestETag(kFileNameABHashInfo, eTag);
 }
 
 const HashList& UpdateMgr::GetABHashInfo()
 {
-    if (!m_hashList) m_hashList = ParseHashList(Preferences::GetString(kHashListKey));
+    if (!m_hashList) m_hashList = ParseHashList(StoredHashList::Read());
     return *m_hashList;
 }
 
@@ -179,6 +184,7 @@ UpdateMgr::RequestPtr UpdateMgr::UpdateABBundle(const std::string& name)
         ++pending->second->shareCount;
         return pending->second;
     }
+    if (RequestPtr failed = AnswerFromFailures(name)) return failed;
     auto request = std::make_shared<AssetBundleWebRequest>();
     request->assetBundleName = name;
     m_requests[name] = request;
@@ -207,6 +213,27 @@ Routine UpdateMgr::AttemptDownload(RequestPtr request)
     }
 }
 
+UpdateMgr::RequestPtr UpdateMgr::AnswerFromFailures(const std::string& name)
+{
+    const auto failed = m_failures.find(name);
+    if (failed == m_failures.end()) return nullptr;
+    if (failed->second.hash != GetHashInfoOfAssetBundle(name).value_or("")) {
+        m_failures.erase(failed);
+        return nullptr;
+    }
+    auto request = std::make_shared<AssetBundleWebRequest>();
+    request->assetBundleName = name;
+    request->errorMsg = failed->second.errorMsg;
+    request->isDone = true;
+    return request;
+}
+
+void UpdateMgr::RememberFailure(const AssetBundleWebRequest& request)
+{
+    const std::string& name = request.assetBundleName;
+    m_failures[name] = {GetHashInfoOfAssetBundle(name).value_or(""), request.errorMsg};
+}
+
 void UpdateMgr::NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download)
 {
     request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
@@ -215,7 +242,9 @@ void UpdateMgr::NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDo
     if (wasCancelled) return;
 
     if (request.retries.failures == 2) m_reports.BundleFailedTwice(request.assetBundleName);
-    if (!request.retries.HasAttemptsLeft()) Finish(request);
+    if (request.retries.HasAttemptsLeft()) return;
+    RememberFailure(request);
+    Finish(request);
 }
 
 void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& download)
@@ -226,6 +255,8 @@ void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& downl
     if (std::unique_ptr<Bundle> bundle = download.TakeBundle()) {
         request.assetBundle = bundle.get();
         m_loadedBundles[name] = std::move(bundle);
+    } else {
+        RememberFailure(request);
     }
     Finish(request);
 }

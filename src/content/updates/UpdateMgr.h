@@ -46,7 +46,8 @@ public:
     };
     using RequestPtr = std::shared_ptr<AssetBundleWebRequest>;
 
-    /// Fetches the hash list. `BundleVersionUpdate` is sent when it has come, or when the attempts are used up.
+    /// Fetches the hash list. `BundleVersionUpdate` is sent when it has come, or when the attempts are used up. Each
+    /// call starts a new round, in which the bundles that failed in earlier rounds are tried once more.
     void UpdateABHashInfo();
     /// The stored list, until a newer one comes.
     const HashList& GetABHashInfo();
@@ -72,6 +73,9 @@ public:
     /// Destroys it, with everything that was loaded from it.
     void RemoveWebLoadedBundle(const std::string& name) { m_loadedBundles.erase(name); }
 
+    /// Lets the bundle be fetched again though it failed or proved unusable in this run: the player asked to retry.
+    void ForgetFailure(const std::string& name) { m_failures.erase(name); }
+
     /// The player is kept waiting by a download.
     void SpeedSlow() { m_mirrors.ReportSlow(); }
 
@@ -86,7 +90,11 @@ private:
     std::vector<RequestPtr> RequestsAwaitingRetry() const;
 
     Routine RequestHashList();
-    void TakeHashList(const std::string& text);
+    void TakeHashList(const std::string& text, const std::string& eTag);
+
+    /// A done request that ends as the last try of the bundle did; none when the bundle may be tried again.
+    RequestPtr AnswerFromFailures(const std::string& name);
+    void RememberFailure(const AssetBundleWebRequest& request);
 
     Routine AttemptDownload(RequestPtr request);
     void NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download);
@@ -103,6 +111,15 @@ private:
     /// The downloads that are in flight or waiting for their next attempt.
     std::map<std::string, RequestPtr> m_requests;
     std::map<std::string, std::unique_ptr<Bundle>> m_loadedBundles;
+
+    /// A bundle whose attempts were all used up, or that arrived unusable, by name: the version that it was fetched
+    /// at and why it failed. Until a new round, a new version or a change of network, it is not fetched again, so that
+    /// whoever keeps asking for it cannot keep the mirror busy.
+    struct Failure {
+        std::string hash;
+        std::string errorMsg;
+    };
+    std::map<std::string, Failure> m_failures;
 
     Reachability m_lastReachability = Reachability::NotReachable;
     float m_reachabilityTimer = 0;

@@ -25,7 +25,7 @@ HttpRequest::HttpRequest(Options options)
 {
     const std::string url = ToLower(options.url);
     if (url.starts_with(kFileScheme))
-        m_transfer = Transfer::FromFile(std::string_view(options.url).substr(kFileScheme.size()));
+        m_transfer = Transfer::FromFile(std::string_view(options.url).substr(kFileScheme.size()), options.largestBody);
     else if (!url.starts_with("http://") && !url.starts_with("https://"))
         m_refusal = "Unsupported protocol";
     else if (IsSimulatedOffline())

@@ -15,6 +15,9 @@ class Transfer;
 /// else 404. It starts when it is made and is aborted when it is destroyed; it never ends in the frame that made it.
 class HttpRequest : public Object {
 public:
+    /// What any body may come to, unless a request asks for less.
+    static constexpr size_t kLargestBody = 128 << 20;
+
     struct Options {
         std::string url;
         std::vector<std::pair<std::string, std::string>> headers;
@@ -24,6 +27,8 @@ public:
         float timeout = 0;
         /// When false, what comes over HTTP is counted and thrown away.
         bool keepsBody = true;
+        /// A longer body is broken off as it arrives, and the request fails.
+        size_t largestBody = kLargestBody;
     };
 
     /// What a transfer came to.

@@ -71,7 +71,7 @@ struct Network : Service<Network> {
 
 class HttpTransfer final : public Transfer {
 public:
-    explicit HttpTransfer(const HttpRequest::Options& options)
+    explicit HttpTransfer(const HttpRequest::Options& options) : m_body{.largest = options.largestBody}
     {
         Set(CURLOPT_URL, options.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -82,7 +82,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Or breaking off would wait for a name look-up to end.
         Set(CURLOPT_BUFFERSIZE, kReadSize);
-        if (options.keepsBody) Set(CURLOPT_MAXFILESIZE, static_cast<long>(kLargestBody));
+        if (options.keepsBody) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_body.largest));
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_USERAGENT, "Pellamor/" PELLAMOR_VERSION);
         Set(CURLOPT_WRITEFUNCTION, options.keepsBody ? &Receive : &Discard);
@@ -109,7 +109,7 @@ public:
                 curl_easy_strerror(*result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : *result);
             return response;
         }
-        response.body = std::move(m_body);
+        response.body = std::move(m_body.bytes);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_handle.get(), CURLH_HEADER, -1, header));)
             response.headers.emplace_back(ToLower(header->name), header->value);
         return response;
@@ -127,11 +127,17 @@ public:
 private:
     static size_t Discard(const char*, size_t, size_t size, void*) { return size; }
 
+    struct Body {
+        std::string bytes;
+        size_t largest = 0;
+    };
+
+    /// A server may send no length, or a false one, so the cap holds for what really arrives.
     static size_t Receive(const char* data, size_t, size_t size, void* target)
     {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + size > kLargestBody) return 0;
-        body.append(data, size);
+        auto& body = *static_cast<Body*>(target);
+        if (body.bytes.size() + size > body.largest) return 0;
+        body.bytes.append(data, size);
         return size;
     }
 
@@ -159,7 +165,7 @@ private:
     BackgroundWork m_work;
     std::shared_ptr<Connections> m_connections = Network::S().connections;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
-    std::string m_body;
+    Body m_body;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
 };
 
@@ -171,11 +177,11 @@ std::string PercentDecoded(const std::string& text)
 }
 
 /// The path may be percent-encoded, or be a folder's name just as it is.
-Response ReadLocalFile(const std::string& path)
+Response ReadLocalFile(const std::string& path, size_t largestBody)
 {
     const std::string file = Files::Exists(path) ? path : PercentDecoded(path);
     std::error_code failure;
-    if (std::filesystem::file_size(file, failure) > Transfer::kLargestBody || failure) return {.status = 404};
+    if (std::filesystem::file_size(file, failure) > largestBody || failure) return {.status = 404};
     try {
         return {.status = 200, .body = Files::Read(file).value()};
     } catch (const std::exception&) {
@@ -185,8 +191,9 @@ Response ReadLocalFile(const std::string& path)
 
 class FileTransfer final : public Transfer {
 public:
-    explicit FileTransfer(std::string_view path)
-        : m_reading(RunInBackground([path = std::string(path)] { return ReadLocalFile(path); }))
+    FileTransfer(std::string_view path, size_t largestBody)
+        : m_reading(RunInBackground(
+              [path = std::string(path), largestBody] { return ReadLocalFile(path, largestBody); }))
     {}
 
     std::optional<Response> Poll() override
@@ -205,9 +212,9 @@ std::unique_ptr<Transfer> Transfer::OverHttp(const HttpRequest::Options& options
     return std::make_unique<HttpTransfer>(options);
 }
 
-std::unique_ptr<Transfer> Transfer::FromFile(std::string_view path)
+std::unique_ptr<Transfer> Transfer::FromFile(std::string_view path, size_t largestBody)
 {
-    return std::make_unique<FileTransfer>(path);
+    return std::make_unique<FileTransfer>(path, largestBody);
 }
 
 } // namespace Engine

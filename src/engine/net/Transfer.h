@@ -7,10 +7,8 @@ namespace Engine {
 /// One way of fetching an address. Its `HttpRequest` owns it, and destroying it breaks it off.
 class Transfer {
 public:
-    static constexpr size_t kLargestBody = 128 << 20;
-
     static std::unique_ptr<Transfer> OverHttp(const HttpRequest::Options& options);
-    static std::unique_ptr<Transfer> FromFile(std::string_view path);
+    static std::unique_ptr<Transfer> FromFile(std::string_view path, size_t largestBody);
 
     virtual ~Transfer() = default;
 

@@ -1,0 +1,45 @@
+#include "content/updates/StoredHashList.h"
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "framework/diagnostics/Log.h"
+
+namespace Palwick {
+
+namespace {
+
+/// Where earlier versions of the game kept the list.
+constexpr const char* kHashListKey = "ABHashInfo";
+
+} // namespace
+
+std::string StoredHashList::Path()
+{
+    return Files::DataPath("versions.txt");
+}
+
+std::string StoredHashList::Read()
+{
+    if (Preferences::HasKey(kHashListKey)) {
+        const std::string old = Preferences::GetString(kHashListKey);
+        if (old.empty() || Write(old)) {
+            Preferences::DeleteKey(kHashListKey);
+            Preferences::Save();
+        }
+        return old;
+    }
+    return Files::Read(Path()).value_or("");
+}
+
+bool StoredHashList::Write(const std::string& text)
+{
+    try {
+        Files::Write(Path(), text);
+        return true;
+    } catch (const StorageError& error) {
+        Log::w("The hash list is not kept: {}", error.what());
+        return false;
+    }
+}
+
+} // namespace Palwick

@@ -1,0 +1,151 @@
+#include "engine/assets/ZipArchive.h"
+#include "engine/core/Time.h"
+#include "engine/net/BundleDownload.h"
+#include "engine/storage/Files.h"
+#include "play/controller/GameManager.h"
+#include "support/ColouringTest.h"
+#include "support/Samples.h"
+#include "support/WebServer.h"
+
+#include <filesystem>
+
+namespace Palwick {
+namespace {
+
+using Testing::WebServer;
+
+constexpr const char* kTree = "coloring/PellamorBundle/AssetBundles/";
+
+/// The whole game on a copy of the mirror, served by a real web server, which a test may spoil before the first start.
+class BadMirrorTest : public Testing::ColouringTest {
+protected:
+    std::string MirrorFile(const std::string& name) const { return m_root + "/" + kTree + "Android/" + name; }
+
+    /// Called before the first start, with the server's further directives to fill in.
+    virtual void Spoil(std::string& /*config*/) {}
+
+    /// The requests for a file that the server answered with this status, or with any. It is stopped first, so that
+    /// its log is whole.
+    int RequestsOf(const std::string& file, std::optional<int> status = {})
+    {
+        m_server->Stop();
+        const std::vector<WebServer::Request> requests = m_server->Requests();
+        return static_cast<int>(std::ranges::count_if(requests, [&](const WebServer::Request& request) {
+            return request.path.ends_with("/Android/" + file) && (!status || request.status == *status);
+        }));
+    }
+
+    const std::string m_root = m_folder / "mirror";
+    std::optional<WebServer> m_server;
+
+    void SetUp() override
+    {
+        std::filesystem::copy(Testing::TestContentFolder() + "/mirror", m_root, std::filesystem::copy_options::recursive);
+        std::string config;
+        Spoil(config);
+        m_server.emplace(WebServer::Options{.root = m_root, .config = config});
+        const std::string base = m_server->Url(kTree);
+        m_settings.Set("mirrors", Json::MakeObject({{"cloud", base}, {"cdn", base}}));
+        ColouringTest::SetUp();
+    }
+};
+
+/// What a mirror does to the configuration bundle.
+struct Spoiling {
+    const char* name;
+    /// Changes the bundle on the mirror.
+    std::function<void(const std::string& path)> spoil;
+    const char* config = "";
+    /// Of the bundle, in the whole stretch of play.
+    int transfers = 1;
+};
+
+/// Its tables and translations, with neither list of pictures.
+std::string WithoutLists(const std::string& bundle)
+{
+    const Engine::ZipArchive archive(bundle);
+    std::vector<Testing::ZipEntry> entries;
+    for (size_t i = 0; i < archive.Entries().size(); ++i)
+        if (const std::string& name = archive.Entries()[i].name; name != "LevelData.json" && name != "ChallengeData.json")
+            entries.push_back({name, archive.Read(i)});
+    return Testing::ZipOf(entries);
+}
+
+void CutOff(const std::string& path)
+{
+    const std::string whole = Files::Read(path).value();
+    Files::Write(path, whole.substr(0, whole.size() / 2));
+}
+
+// A bundle that arrives is used by every round; one that is no bundle is fetched again by the library's first round,
+// after the loading screen's; a missing one gets its four tries in each; a stalling one is still being tried when the
+// library asks, and so serves both rounds.
+const Spoiling kSpoilings[] = {
+    {"Good", [](const std::string&) {}},
+    {"WithoutTheLists", [](const std::string& path) { Files::Write(path, WithoutLists(Files::Read(path).value())); }},
+    {"CutOff", CutOff, "", 2},
+    {"WithAHugeEntry",
+        [](const std::string& path) { Files::Write(path, Testing::ZipOf({{"LevelData.json", "[]", 4'000'000'000}})); },
+        "", 2},
+    {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "", 8},
+    {"Stalling", [](const std::string&) {}, "location ~ update_configs$ { limit_rate 1; }", 4},
+};
+
+class EachSpoilingTest : public BadMirrorTest, public testing::WithParamInterface<Spoiling> {
+protected:
+    void Spoil(std::string& config) override
+    {
+        GetParam().spoil(MirrorFile("update_configs"));
+        config = GetParam().config;
+    }
+};
+
+TEST_P(EachSpoilingTest, TheConfigurationIsFetchedOnceARoundOfRefreshes)
+{
+    Play("home \n wait 100");
+    EXPECT_EQ(RequestsOf("update_configs"), GetParam().transfers);
+    EXPECT_LE(RequestsOf("versions.txt"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mirrors, EachSpoilingTest, testing::ValuesIn(kSpoilings), [](const auto& test) { return test.param.name; });
+
+/// A picture that is started, and whose bundle the mirror has since lost.
+class LostPictureTest : public BadMirrorTest {
+protected:
+    void SetUp() override
+    {
+        BadMirrorTest::SetUp();
+        Play("home \n open plain_mirror \n paint 2 \n tap GameScreen/ButtonBack \n wait 2 \n home");
+        std::filesystem::remove(MirrorFile("plain_mirror-game"));
+        BundleCache::Clear();
+        Restart();
+        Play("home");
+    }
+
+    /// Seconds from now until the retry pop-up shows.
+    float UntilRetryIsOffered()
+    {
+        const double start = Time::Game();
+        Play("until LevelDownloadRetryPopup/ButtonRetry 60");
+        return static_cast<float>(Time::Game() - start);
+    }
+};
+
+TEST_F(LostPictureTest, ContinuingFromTheDetailsEndsAsTheLibraryDoesInTheRetryPopUp)
+{
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    EXPECT_LT(UntilRetryIsOffered(), 8);
+    Play("wait 1 \n tap LevelDownloadRetryPopup/ButtonClose \n wait 1 \n home");
+
+    Play("tap ButtonMyWorks \n wait 1 \n tap MyWorksScreen/LevelListItem \n wait 2 \n tap ButtonContinue");
+    EXPECT_LT(UntilRetryIsOffered(), 8);
+
+    // Only the retry tries the mirror again.
+    Play("wait 1 \n tap LevelDownloadRetryPopup/ButtonRetry \n wait 1");
+    EXPECT_LT(UntilRetryIsOffered(), 8);
+    EXPECT_EQ(RequestsOf("plain_mirror-game", 404), 8);
+}
+
+} // namespace
+} // namespace Palwick
