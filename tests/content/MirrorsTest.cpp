@@ -1,7 +1,9 @@
 #include "content/ContentTest.h"
 #include "content/loading/LoadManager.h"
 #include "content/updates/BundleResMgr.h"
+#include "content/updates/StoredHashList.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "support/WebServer.h"
 
 namespace Palwick {
@@ -63,6 +65,33 @@ TEST_F(MirrorsTest, AnUnchangedHashListIsNotSentAgainEvenAfterARestart)
     EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("newcomer"));
     EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(200, 304, 200));
     EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:1"})"));
+}
+
+TEST_F(MirrorsTest, TheHashListLivesInAFileOfItsOwnAndOneOfAbsurdSizeIsRefused)
+{
+    const std::string kept = "kept-game," + std::string(32, '1');
+    Preferences::SetString("ABHashInfo", kept);
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
+    EXPECT_FALSE(Preferences::HasKey("ABHashInfo"));
+    Restart();
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
+
+    const std::string good = Files::Read(MirrorFile("versions.txt")).value();
+    std::string huge;
+    while (huge.size() <= StoredHashList::kLargestList)
+        huge += good;
+    Files::Write(MirrorFile("versions.txt"), huge);
+    Serve();
+    LearnVersions();
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
+    EXPECT_EQ(Files::Read(StoredHashList::Path()), kept);
+
+    Files::Write(MirrorFile("versions.txt"), good);
+    LearnVersions();
+    EXPECT_FALSE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game"));
+    EXPECT_EQ(Files::Read(StoredHashList::Path()), good);
+    EXPECT_FALSE(Preferences::HasKey("ABHashInfo"));
 }
 
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)

@@ -40,7 +40,8 @@ protected:
 
     void SetUp() override
     {
-        std::filesystem::copy(Testing::TestContentFolder() + "/mirror", m_root, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(
+            Testing::TestContentFolder() + "/mirror", m_root, std::filesystem::copy_options::recursive);
         std::string config;
         Spoil(config);
         m_server.emplace(WebServer::Options{.root = m_root, .config = config});
@@ -66,7 +67,8 @@ std::string WithoutLists(const std::string& bundle)
     const Engine::ZipArchive archive(bundle);
     std::vector<Testing::ZipEntry> entries;
     for (size_t i = 0; i < archive.Entries().size(); ++i)
-        if (const std::string& name = archive.Entries()[i].name; name != "LevelData.json" && name != "ChallengeData.json")
+        if (const std::string& name = archive.Entries()[i].name;
+            name != "LevelData.json" && name != "ChallengeData.json")
             entries.push_back({name, archive.Read(i)});
     return Testing::ZipOf(entries);
 }
@@ -85,7 +87,9 @@ const Spoiling kSpoilings[] = {
     {"WithoutTheLists", [](const std::string& path) { Files::Write(path, WithoutLists(Files::Read(path).value())); }},
     {"CutOff", CutOff, "", 2},
     {"WithAHugeEntry",
-        [](const std::string& path) { Files::Write(path, Testing::ZipOf({{"LevelData.json", "[]", 4'000'000'000}})); },
+        [](const std::string& path) {
+            Files::Write(path, Testing::ZipOf({{"LevelData.json", "[]", 4'000'000'000}}));
+        },
         "", 2},
     {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "", 8},
     {"Stalling", [](const std::string&) {}, "location ~ update_configs$ { limit_rate 1; }", 4},

@@ -1,7 +1,6 @@
 #include "content/updates/UpdateMgr.h"
 
 #include "content/updates/StoredHashList.h"
-
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Preferences.h"

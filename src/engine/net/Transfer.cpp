@@ -192,8 +192,8 @@ Response ReadLocalFile(const std::string& path, size_t largestBody)
 class FileTransfer final : public Transfer {
 public:
     FileTransfer(std::string_view path, size_t largestBody)
-        : m_reading(RunInBackground(
-              [path = std::string(path), largestBody] { return ReadLocalFile(path, largestBody); }))
+        : m_reading(
+              RunInBackground([path = std::string(path), largestBody] { return ReadLocalFile(path, largestBody); }))
     {}
 
     std::optional<Response> Poll() override

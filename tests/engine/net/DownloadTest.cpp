@@ -82,6 +82,9 @@ TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
     EXPECT_THAT(Fetch({.url = "ftp://127.0.0.1/"})->ErrorText(), "Unsupported protocol");
     std::filesystem::resize_file(m_root + "/text", 1 << 30);
     EXPECT_THAT(Fetch({.url = m_server.Url("text")})->ErrorText(), HasSubstr("size exceeded"));
+    // Read whole, it would take minutes.
+    EXPECT_THAT(Fetch({.url = m_server.Url("slow"), .largestBody = 1000})->ErrorText(), HasSubstr("size exceeded"));
+    EXPECT_EQ(Fetch({.url = "file://" + m_root + "/slow", .largestBody = 1000})->Status(), 404);
 
     HttpRequest cut({.url = m_server.Url("slow")});
     ASSERT_TRUE(RunUntil([&] { return cut.Progress() > 0; }));
