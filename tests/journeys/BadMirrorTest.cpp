@@ -59,6 +59,8 @@ struct Spoiling {
     const char* config = "";
     /// Of the bundle, in the whole stretch of play.
     int transfers = 1;
+    /// A library that has its catalogue does not ask for it again.
+    int hashLists = 2;
 };
 
 /// Its tables and translations, with neither list of pictures.
@@ -83,7 +85,7 @@ void CutOff(const std::string& path)
 // after the loading screen's; a missing one gets its four tries in each; a stalling one is still being tried when the
 // library asks, and so serves both rounds.
 const Spoiling kSpoilings[] = {
-    {"Good", [](const std::string&) {}},
+    {"Good", [](const std::string&) {}, "", 1, 1},
     {"WithoutTheLists", [](const std::string& path) { Files::Write(path, WithoutLists(Files::Read(path).value())); }},
     {"CutOff", CutOff, "", 2},
     {"WithAHugeEntry",
@@ -108,7 +110,7 @@ TEST_P(EachSpoilingTest, TheConfigurationIsFetchedOnceARoundOfRefreshes)
 {
     Play("home \n wait 100");
     EXPECT_EQ(RequestsOf("update_configs"), GetParam().transfers);
-    EXPECT_LE(RequestsOf("versions.txt"), 2);
+    EXPECT_EQ(RequestsOf("versions.txt"), GetParam().hashLists);
 }
 
 INSTANTIATE_TEST_SUITE_P(
