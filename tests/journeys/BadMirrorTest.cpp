@@ -140,11 +140,12 @@ protected:
 
 TEST_F(LostPictureTest, ContinuingFromTheDetailsEndsAsTheLibraryDoesInTheRetryPopUp)
 {
-    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    // Continue comes while the details' own load is still trying the mirror.
+    Play("tap ButtonMyWorks \n wait 1 \n tap MyWorksScreen/LevelListItem \n wait 1 \n tap ButtonContinue");
     EXPECT_LT(UntilRetryIsOffered(), 8);
     Play("wait 1 \n tap LevelDownloadRetryPopup/ButtonClose \n wait 1 \n home");
 
-    Play("tap ButtonMyWorks \n wait 1 \n tap MyWorksScreen/LevelListItem \n wait 2 \n tap ButtonContinue");
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
     EXPECT_LT(UntilRetryIsOffered(), 8);
 
     // Only the retry tries the mirror again.
