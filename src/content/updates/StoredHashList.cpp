@@ -21,7 +21,7 @@ std::string StoredHashList::Path()
 std::string StoredHashList::Read()
 {
     if (Preferences::HasKey(kHashListKey)) {
-        const std::string old = Preferences::GetString(kHashListKey);
+        std::string old = Preferences::GetString(kHashListKey);
         if (old.empty() || Write(old)) {
             Preferences::DeleteKey(kHashListKey);
             Preferences::Save();
