@@ -123,14 +123,10 @@ void LevelFileLoader::Reveal()
     if (m_hasAnnouncedStart || m_isQuiet || IsCancelled() || IsDetailPopupShowing()) return;
     m_hasAnnouncedStart = true;
     Announce({State::Start, m_level});
-    // A download in flight tells its progress at the next check, and its end or error when they come.
+    // A download in flight tells its progress at the next check, and its end or error when they come. A loader that
+    // has failed is never joined: the queue gives its picture a new one.
     if (m_isDownloading || IsCancelled()) return;
-    if (m_hasFailed)
-        Announce({State::Error, m_level->UniqueName(), m_lastError});
-    else if (m_isFakeLoad)
-        Announce({State::FakeLoad});
-    else
-        Announce({State::End, m_level->UniqueName()});
+    Announce(m_isFakeLoad ? Args{State::FakeLoad} : Args{State::End, m_level->UniqueName()});
 }
 
 void LevelFileLoader::LoadShippedParts()
@@ -216,7 +212,6 @@ void LevelFileLoader::PartDone()
 void LevelFileLoader::Fail(const std::string& error)
 {
     m_hasFailed = true;
-    m_lastError = error;
     m_isDownloading = false;
     Announce({State::Error, m_level->UniqueName(), error});
 }

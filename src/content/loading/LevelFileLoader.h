@@ -59,7 +59,6 @@ private:
     bool m_isParsed = false;
     bool m_hasFailed = false;
     bool m_hasAnnouncedStart = false;
-    std::string m_lastError;
     /// The picture is shipped or its bundle is in the cache, so no download is shown.
     bool m_isFakeLoad = false;
 

@@ -205,7 +205,7 @@ Routine UpdateMgr::AttemptDownload(RequestPtr request)
 
     if (name == RynConst::kABUpdateConfigs) DownloadReports::ConfigBundleEnded(!download.HasFailed());
     if (download.HasFailed()) {
-        NoteFailedAttempt(*request, download);
+        NoteFailedAttempt(*request, download, hash);
     } else if (!request->isDone) {
         request->hashCode = hash;
         TakeBundle(*request, download);
@@ -227,13 +227,14 @@ UpdateMgr::RequestPtr UpdateMgr::AnswerFromFailures(const std::string& name)
     return request;
 }
 
-void UpdateMgr::RememberFailure(const AssetBundleWebRequest& request)
+/// Under the version that was tried, which a newer list may have replaced meanwhile.
+void UpdateMgr::RememberFailure(const AssetBundleWebRequest& request, const std::optional<std::string>& hash)
 {
-    const std::string& name = request.assetBundleName;
-    m_failures[name] = {GetHashInfoOfAssetBundle(name).value_or(""), request.errorMsg};
+    m_failures[request.assetBundleName] = {hash.value_or(""), request.errorMsg};
 }
 
-void UpdateMgr::NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download)
+void UpdateMgr::NoteFailedAttempt(
+    AssetBundleWebRequest& request, const BundleDownload& download, const std::optional<std::string>& hash)
 {
     request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
     request.retries.NoteFailure();
@@ -242,7 +243,7 @@ void UpdateMgr::NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDo
 
     if (request.retries.failures == 2) m_reports.BundleFailedTwice(request.assetBundleName);
     if (request.retries.HasAttemptsLeft()) return;
-    RememberFailure(request);
+    RememberFailure(request, hash);
     Finish(request);
 }
 
@@ -255,7 +256,7 @@ void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& downl
         request.assetBundle = bundle.get();
         m_loadedBundles[name] = std::move(bundle);
     } else {
-        RememberFailure(request);
+        RememberFailure(request, request.hashCode);
     }
     Finish(request);
 }

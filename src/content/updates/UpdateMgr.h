@@ -94,10 +94,11 @@ private:
 
     /// A done request that ends as the last try of the bundle did; none when the bundle may be tried again.
     RequestPtr AnswerFromFailures(const std::string& name);
-    void RememberFailure(const AssetBundleWebRequest& request);
+    void RememberFailure(const AssetBundleWebRequest& request, const std::optional<std::string>& hash);
 
     Routine AttemptDownload(RequestPtr request);
-    void NoteFailedAttempt(AssetBundleWebRequest& request, const BundleDownload& download);
+    void NoteFailedAttempt(
+        AssetBundleWebRequest& request, const BundleDownload& download, const std::optional<std::string>& hash);
     void TakeBundle(AssetBundleWebRequest& request, BundleDownload& download);
     void Finish(AssetBundleWebRequest& request);
 
