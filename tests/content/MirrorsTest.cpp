@@ -122,6 +122,25 @@ TEST_F(MirrorsTest, AMissingBundleEndsInAnErrorAfterFourAttempts)
     EXPECT_THAT(Statuses(m_cdn, "plain_mirror-game"), ElementsAre(404, 404));
 }
 
+TEST_F(MirrorsTest, ABundleThatFailedIsNotFetchedAgainUntilTheNetworkChanges)
+{
+    const std::string bundle = Files::Read(MirrorFile("plain_mirror-game")).value();
+    Withdraw("plain_mirror-game");
+    Serve();
+    const std::string error = Download("plain_mirror-game")->errorMsg;
+    EXPECT_THAT(error, testing::StartsWith("404 "));
+
+    Files::Write(MirrorFile("plain_mirror-game"), bundle);
+    const auto again = UpdateMgr::S().UpdateABBundle("plain_mirror-game");
+    EXPECT_TRUE(again->isDone);
+    EXPECT_EQ(again->errorMsg, error);
+
+    Device::S().SetNetworkReachability(Reachability::CarrierData);
+    RunFor(11);
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(404, 404, 200));
+}
+
 TEST_F(MirrorsTest, ACachedPictureOpensWithTheServersGone)
 {
     Serve();
