@@ -15,6 +15,17 @@ int64_t ReadLong(const Json& node, std::string_view key)
     return JsonHelper::TruncateToLong(JsonHelper::GetDouble(node, key));
 }
 
+/// Piece by piece, so that a damaged file's millions of ids are never all held at once.
+void ReadColoredRegions(std::string_view text, int regionCount, ColoredRegions& regions)
+{
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::optional<int> id = ParseInt(text.substr(start, end - start));
+        if (id && *id >= 0 && *id < regionCount) regions.Add(*id);
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 Json LevelSaveData::ToJson() const
@@ -31,11 +42,10 @@ Json LevelSaveData::ToJson() const
     });
 }
 
-void LevelSaveData::FromJson(const Json& node)
+void LevelSaveData::FromJson(const Json& node, int regionCount)
 {
     coloredRegions.Clear();
-    for (const std::string& piece : Split(node["colored_regions"].AsString().value_or(""), ';'))
-        if (const auto id = ParseInt(piece)) coloredRegions.Add(*id);
+    ReadColoredRegions(node["colored_regions"].AsString().value_or(""), regionCount, coloredRegions);
 
     playTime = ReadLong(node, "play_time");
     usedTime = JsonHelper::GetInt(node, "used_time");

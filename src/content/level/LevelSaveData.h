@@ -10,9 +10,13 @@ namespace Palwick {
 /// A picture's saved progress. The colouring controller holds those of started pictures and writes them to its save
 /// file; the picture's `LevelInfo` shares it.
 struct LevelSaveData {
+    /// More than any picture has: pictures stay under 30,000 triangles, and each region has one at least.
+    static constexpr int kMostRegions = 1 << 16;
+
     Json ToJson() const;
-    /// Never fails: what cannot be read takes its default.
-    void FromJson(const Json& node);
+    /// Never fails: what cannot be read takes its default. Of the coloured ids it keeps the first of each that the
+    /// picture, of `regionCount` regions, can have.
+    void FromJson(const Json& node, int regionCount = kMostRegions);
 
     ColoredRegions coloredRegions;
     /// The player's works are sorted by it.

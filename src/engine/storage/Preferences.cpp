@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/LogStream.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/KeptFile.h"
 
 #include <cfloat>
 #include <list>
@@ -74,8 +74,7 @@ public:
         if (!m_saveAt) return true;
         if (m_isReporting) return false;
         try {
-            SetAsideIfUnreadable();
-            Files::Write(m_path, Json::MakeObject(Json::Members(m_entries.begin(), m_entries.end())).Text());
+            m_file.Write(Json::MakeObject(Json::Members(m_entries.begin(), m_entries.end())).Text());
             m_saveAt.reset();
             return true;
         } catch (const StorageError& failure) {
@@ -87,6 +86,8 @@ public:
             return false;
         }
     }
+
+    bool TakeLoss() { return std::exchange(m_isLost, false); }
 
 private:
     using Entries = std::list<std::pair<std::string, Json>>;
@@ -108,39 +109,27 @@ private:
 
     void Load()
     {
-        try {
-            const std::optional<Json> stored = Json::Parse(Files::Read(m_path).value_or("{}"));
-            m_isUnreadable = !stored || !stored->IsObject();
-            if (!m_isUnreadable)
-                for (const auto& [key, value] : stored->Entries())
-                    Put(key, value);
-        } catch (const StorageError&) {
-            m_isUnreadable = true;
-        }
-        try {
-            SetAsideIfUnreadable();
-        } catch (const StorageError& failure) {
-            LogStream::S().Write(LogKind::Error, failure.what());
-        }
+        const KeptFile::Loaded loaded = m_file.Load([](const std::string& text) {
+            const std::optional<Json> stored = Json::Parse(text);
+            return stored && stored->IsObject();
+        });
+        m_isLost = loaded.source == KeptFile::Source::Lost;
+        // Until it is written again, the file itself is missing or set aside.
+        if (loaded.source == KeptFile::Source::GoodCopy) NoteChange();
+        if (!loaded.text) return;
+        const Json stored = Json::Parse(*loaded.text).value();
+        for (const auto& [key, value] : stored.Entries())
+            Put(key, value);
     }
 
-    /// Until this has worked, nothing may be written in the file's place.
-    void SetAsideIfUnreadable()
-    {
-        if (m_isUnreadable && Files::Exists(m_path)) {
-            const std::string aside = Files::SetAside(m_path);
-            LogStream::S().Write(LogKind::Warning, "The preferences could not be read, and were set aside as " + aside);
-        }
-        m_isUnreadable = false;
-    }
-
-    std::string m_path = Files::DataPath("preferences.json");
+    KeptFile m_file{Files::DataPath("preferences.json")};
     Entries m_entries;
     /// Its keys point into the entries.
     std::unordered_map<std::string_view, Entries::iterator> m_places;
     /// Set while there are changes that the file lacks.
     std::optional<double> m_saveAt;
-    bool m_isUnreadable = false;
+    /// Nothing could be read at the start, and nobody has been told yet.
+    bool m_isLost = false;
     bool m_isReporting = false;
 };
 
@@ -200,6 +189,11 @@ void Preferences::DeleteAll()
 bool Preferences::Save()
 {
     return Values().Save();
+}
+
+bool Preferences::TakeLoss()
+{
+    return Values().TakeLoss();
 }
 
 } // namespace Engine

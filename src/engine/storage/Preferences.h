@@ -9,7 +9,8 @@ namespace Engine {
 
 /// The key-value store, `preferences.json` in the data folder. A value asked for as another type reads as absent.
 /// It writes itself on request, a second after any other change, at pause, and after the last quit hook; a failed write
-/// is logged as an exception and tried again later. A file that cannot be understood is set aside.
+/// is logged as an exception and tried again later. A file that cannot be understood is set aside, and the store starts
+/// from the file's last good copy.
 class Preferences : public Service<Preferences> {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -25,6 +26,8 @@ public:
 
     /// False when the file could not be written.
     static bool Save();
+    /// True once, when neither the file nor its good copy could be read at the start and the store began empty.
+    static bool TakeLoss();
 
 private:
     class Store;

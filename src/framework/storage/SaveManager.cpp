@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
@@ -16,6 +17,9 @@ namespace Palwick {
 namespace {
 
 constexpr int kDefaultScramblingKey = 0x5d1e47a3;
+/// A fully coloured library of a thousand pictures of two thousand regions each writes some 15 MB. A file far larger
+/// than that was not written by the game, and reading it would only cost the memory that it claims.
+constexpr size_t kLargestSaveFile = 64 << 20;
 
 } // namespace
 
@@ -43,27 +47,31 @@ void SaveManager::Save(ISaveable& saveable)
 {
     if (!saveable.ShouldSave()) return;
     try {
-        Files::Write(GetSaveFilePath(saveable.SaveId()), Scramble(Utilities::ConvertToJsonString(saveable.Save())));
+        FileOf(saveable.SaveId()).Write(Scramble(Utilities::ConvertToJsonString(saveable.Save())));
     } catch (const std::exception& exception) {
         Log::e("An exception occured while saving {}", saveable.SaveId());
         LogStream::S().WriteException(exception);
     }
 }
 
-std::optional<Json> SaveManager::LoadSave(std::string_view saveName) const
+std::optional<Json> SaveManager::LoadSave(std::string_view saveName)
 {
-    const std::string path = GetSaveFilePath(saveName);
-    try {
-        std::optional<std::string> text = Files::Read(path);
-        if (!text) return std::nullopt;
-        std::optional<Json> saveData = Json::Parse(Scramble(std::move(*text)));
-        if (saveData && saveData->IsObject()) return saveData;
-    } catch (const StorageError& error) {
-        LogStream::S().WriteException(error);
-    }
-    // Left where it is, it would be replaced by the next save, and with it all that might still be rescued.
-    Guarded([&] { Log::w("[SaveManager] {} could not be loaded and is kept as {}", path, Files::SetAside(path)); });
-    return std::nullopt;
+    // The text that is loaded is the one that was checked last.
+    std::optional<Json> saveData;
+    const auto isSound = [&](const std::string& text) {
+        saveData = Json::Parse(Scramble(text));
+        return saveData && saveData->IsObject();
+    };
+    const KeptFile::Loaded loaded = FileOf(saveName).Load(isSound, kLargestSaveFile);
+    m_isWorkLost |= loaded.source == KeptFile::Source::Lost;
+    return loaded.text ? std::move(saveData) : std::nullopt;
+}
+
+KeptFile& SaveManager::FileOf(std::string_view saveName)
+{
+    auto file = m_files.find(saveName);
+    if (file == m_files.end()) file = m_files.emplace(std::string(saveName), GetSaveFilePath(saveName)).first;
+    return file->second;
 }
 
 std::string SaveManager::SaveFolderPath()
@@ -80,6 +88,10 @@ void SaveManager::OnStart()
 {
     CrashReporter::OnIOExceptionEvent().Add(this, &SaveManager::OnStorageFailure);
     ScheduleNextSave();
+    // Both kinds of stored work are one loss to the player, and one message.
+    const bool isPreferenceLoss = Preferences::TakeLoss();
+    if ((std::exchange(m_isWorkLost, false) || isPreferenceLoss) && UIManager::Exists())
+        UIManager::S().ShowMessage(Term("Warning"), Term("ProgressLost"));
 }
 
 void SaveManager::OnUpdate()

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/storage/KeptFile.h"
 #include "framework/singletons/SingletonComponent.h"
 #include "framework/storage/ISaveable.h"
+
+#include <map>
 
 namespace Palwick {
 
 /// Keeps a JSON file for each registered manager, and writes them at an interval, on the way to the background and when
-/// its scene ends. A write that fails leaves the old file, and the player is told.
+/// its scene ends. A write that fails leaves the old file, and the player is told. Each file keeps its last good copy
+/// beside it, from which the manager starts when the file itself is damaged.
 class SaveManager : public SingletonComponent<SaveManager> {
 public:
     struct Options {
@@ -26,9 +30,10 @@ public:
     void Save();
     void Save(ISaveable& saveable);
 
-    /// Nothing when there is no file. One that cannot be read or understood is set aside, and counts as none.
-    std::optional<Json> LoadSave(const ISaveable& saveable) const { return LoadSave(saveable.SaveId()); }
-    std::optional<Json> LoadSave(std::string_view saveName) const;
+    /// Nothing when there is no file. One that cannot be read or understood is set aside, and its good copy is read in
+    /// its place; when that fails too, the player is told at the start.
+    std::optional<Json> LoadSave(const ISaveable& saveable) { return LoadSave(saveable.SaveId()); }
+    std::optional<Json> LoadSave(std::string_view saveName);
 
     static std::string SaveFolderPath();
     static std::string GetSaveFilePath(std::string_view saveName);
@@ -41,11 +46,15 @@ private:
 
     void ScheduleNextSave();
     void OnStorageFailure();
+    KeptFile& FileOf(std::string_view saveName);
     /// Its own inverse.
     std::string Scramble(std::string text) const;
 
     Options m_options;
     std::vector<ISaveable*> m_saveables;
+    std::map<std::string, KeptFile, std::less<>> m_files;
+    /// Some stored work could not be read at all.
+    bool m_isWorkLost = false;
     /// In real time, which no change of the date disturbs.
     double m_nextSaveTime = 0;
 };

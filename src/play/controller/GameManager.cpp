@@ -224,6 +224,16 @@ bool GameManager::AutoFinish()
     return hasReward;
 }
 
+std::optional<bool> GameManager::CompleteIfNothingLeft()
+{
+    const LevelInfo* picture = LoadedPicture();
+    if (!picture || picture->completed || !m_activeLevelInfo->AllRegionsColored()) return {};
+    AddPlayedLevelSaveData(m_activeLevelInfo);
+    const bool hasReward = !picture->gotReward;
+    SetLevelCompletedData();
+    return hasReward;
+}
+
 void GameManager::SetLevelCompletedData()
 {
     if (!m_activeLevelInfo) return;

@@ -61,6 +61,9 @@ public:
     void AutoColoring();
     /// Fills all that is left. True when that is the picture's first completion.
     bool AutoFinish();
+    /// Completes the active picture, as its last fill would have, when it has nothing left to colour but is not
+    /// finished: a reset of the preferences can leave it so. Nothing otherwise, else whether it paid.
+    std::optional<bool> CompleteIfNothingLeft();
     void SetLevelCompletedData();
 
     // Progress.

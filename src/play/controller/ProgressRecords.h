@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/level/LevelInfoPtr.h"
 #include "framework/Prelude.h"
 
 #include <unordered_map>
@@ -25,7 +26,8 @@ public:
     void Remove(const LevelInfo& picture);
 
     Json ToJson() const;
-    void FromJson(const Json& file);
+    /// A record of one of the `pictures` keeps only the ids of regions that the picture has.
+    void FromJson(const Json& file, const std::vector<LevelInfoPtr>& pictures = {});
 
 private:
     std::string KeyOf(const LevelInfo& picture) const;

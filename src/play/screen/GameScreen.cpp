@@ -137,6 +137,11 @@ void GameScreen::OnLevelLoadFinished(const Args& message)
     RecordVisitBegun(picture);
     LevelCacheManager::S().StartCachingLevelFinishIconBundle(picture);
     if (picture->configData.IsChallengeLevel()) m_progress->OnChallengeEntered(picture);
+
+    if (const std::optional<bool> hasReward = GameManager::S().CompleteIfNothingLeft()) {
+        Preferences::DeleteKey(GameManager::kJustPlayedLevelKey);
+        StartRoutine(WaitToFillOverAndCompleted(*hasReward));
+    }
 }
 
 void GameScreen::OnPixelClicked(int x, int y, Vec2 /*screenPosition*/)

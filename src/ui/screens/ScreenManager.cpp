@@ -27,6 +27,12 @@ double UnixNow()
 
 } // namespace
 
+void ScreenManager::OnCreate()
+{
+    SingletonComponent::OnCreate();
+    EventSystem::S().Register(eUICommonMessage::OpenPopup, this, &ScreenManager::OnPopupOpened);
+}
+
 void ScreenManager::StartShowScreen()
 {
     for (const View& prefab : m_listScreenPrefabs) {
@@ -134,8 +140,22 @@ void ScreenManager::OnBackKey()
 
 void ScreenManager::ShowPausePopup(ConstData::ePauseType type)
 {
-    const auto closed = [this](bool, const Args&) { m_bPauseByFull = false; };
-    m_bPauseByFull = bool(UIManager::S().ShowPopup(eUIPopupClassName::Pause, {type}, {this, closed}));
+    const auto closed = [this](bool, const Args&) {
+        m_bPauseByFull = false;
+        m_quitQuestion = nullptr;
+    };
+    const Ref<Popup> popup = UIManager::S().ShowPopup(eUIPopupClassName::Pause, {type}, {this, closed});
+    m_bPauseByFull = bool(popup);
+    if (type == ConstData::ePauseType::Quit) m_quitQuestion = popup;
+}
+
+// A dialog that the player opened just before the back key, such as a picture's details after the delay of its cell,
+// lands over the question. Left there, the question would wait unseen under a dialog that keeps the back key.
+void ScreenManager::OnPopupOpened()
+{
+    if (!m_quitQuestion || !m_quitQuestion->IsOpen()) return;
+    const Ref<Popup>& top = UIManager::S().ActivePopups().back();
+    if (top != m_quitQuestion && top->CanAndroidBackClosePopup()) m_quitQuestion->Close(true);
 }
 
 } // namespace Palwick

@@ -8,6 +8,7 @@ namespace Palwick {
 namespace ConstData {
 enum class ePauseType;
 }
+class Popup;
 class Screen;
 
 /// Builds the screens under its node and switches between them. It also answers the back key, once no pop-up wants it,
@@ -42,12 +43,14 @@ public:
     Event<const std::string&> onShowingScreen;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnPause(bool isPaused) override;
 
     void OnBackKey();
     void OnComeBack();
     void ShowPausePopup(ConstData::ePauseType type);
+    void OnPopupOpened();
 
     std::vector<View> m_listScreenPrefabs;
     std::vector<Ref<Screen>> m_listScreens;
@@ -57,6 +60,8 @@ private:
     double m_fPausedSecs = 0;
     /// The pause pop-up is open, and this manager opened it.
     bool m_bPauseByFull = false;
+    /// The question that the back key asked on the home screen, while it is open.
+    Ref<Popup> m_quitQuestion;
 };
 
 } // namespace Palwick
