@@ -17,9 +17,9 @@ namespace Palwick {
 namespace {
 
 constexpr int kDefaultScramblingKey = 0x5d1e47a3;
-/// A fully coloured library of a thousand pictures of two thousand regions each writes some 15 MB. A file far larger
-/// than that was not written by the game, and reading it would only cost the memory that it claims.
-constexpr size_t kLargestSaveFile = 64 << 20;
+/// Every picture of the catalogue, fully coloured, writes less than a megabyte. A file a hundred times as large was not
+/// written by the game, and reading it would cost several times its size.
+constexpr size_t kLargestSaveFile = 128 << 20;
 
 } // namespace
 

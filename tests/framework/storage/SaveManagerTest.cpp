@@ -31,14 +31,23 @@ protected:
     {
         PluginTest::OnLaunched();
         Scene::S().AddRoot("Reporter").Add<CrashReporter>();
+        if (m_withDialogs) BuildDialogs();
         Scene::S().AddRoot("Saves").Add<SaveManager>(m_saveOptions);
         Scene::S().AddRoot("Diary").Add<Diary>();
     }
+
+    static void BuildDialogs()
+    {
+        const std::vector<UIManager::PopupInfo> popups{{eUIPopupClassName::Common, Make<CommonPopup>()}};
+        Make<Canvas>().With<UIManager>(popups).BuildRoot();
+    }
+    static bool IsTold() { return bool(UIManager::S().GetPopup(eUIPopupClassName::Common)); }
 
     static std::string Path() { return Files::DataPath("ZP_SaveFiles/diary.json"); }
     static std::string OnDisk() { return Files::Read(Path()).value_or("no file"); }
 
     SaveManager::Options m_saveOptions;
+    bool m_withDialogs = false;
 };
 
 TEST_F(SaveManagerTest, SavesAtItsIntervalInTheBackgroundAndWhenAManagerGoes)
@@ -84,12 +93,37 @@ TEST_F(SaveManagerTest, ADamagedFileIsSetAsideAndCountsAsAbsent)
     EXPECT_EQ(Files::Read(SaveManager::SaveFolderPath() + "/" + files[0]), R"({"text":"cut of)");
 }
 
+TEST_F(SaveManagerTest, ADamagedFileGivesWayToItsGoodCopyAndALossIsToldOnce)
+{
+    m_withDialogs = true;
+    const std::string path = Path();
+    Diary::S().text = "first";
+    SaveManager::S().Save();
+    Diary::S().text = "second";
+    Quit();
+    Files::Write(path, R"({"text":"sec)");
+    Launch();
+    Tick();
+    EXPECT_EQ(Diary::S().text, "first");
+    EXPECT_FALSE(IsTold());
+
+    Quit();
+    Files::Write(path, R"({"text":"thi)");
+    Files::Write(KeptFile::GoodCopyOf(path), R"({"text":"fir)");
+    Launch();
+    Tick();
+    EXPECT_EQ(Diary::S().text, "new");
+    EXPECT_TRUE(IsTold());
+    Restart();
+    Tick();
+    EXPECT_FALSE(IsTold());
+}
+
 TEST_F(SaveManagerTest, AFullOrReadOnlyDiskKeepsTheOldFileAndTellsThePlayer)
 {
     for (const int failure : {ENOSPC, EACCES, EROFS}) {
         Restart();
-        const std::vector<UIManager::PopupInfo> popups{{eUIPopupClassName::Common, Make<CommonPopup>()}};
-        Make<Canvas>().With<UIManager>(popups).BuildRoot();
+        BuildDialogs();
         Diary::S().text = "old";
         RunFor(5.1f);
 

@@ -85,6 +85,44 @@ TEST_F(GameManagerTest, FillsOnlyUncolouredRegionsOfTheColourAndKeepsTheirOrderO
     EXPECT_THAT(Colored(Named("plain")), ElementsAre(3, 0));
 }
 
+TEST_F(GameManagerTest, ASavedRecordKeepsOnlyTheFirstOfEachIdThatItsPictureHas)
+{
+    const int regions = Named("plain")->configData.AllRegionCount();
+    ASSERT_GT(regions, 8);
+    const std::string path = SaveManager::GetSaveFilePath(Game().SaveId());
+    const std::string ids = fmt::format("5;{};-1;5;{};x;{};7;3", regions, regions - 1, regions * 1000);
+    // The second picture is in no list, and so may have any region that a picture can.
+    const std::string unknown = fmt::format("{};2;{}", LevelSaveData::kMostRegions, LevelSaveData::kMostRegions - 1);
+    Quit();
+    Files::Write(path,
+        fmt::format(R"({{"levels":[{{"key":1,"data":{{"colored_regions":"{}"}}}},)"
+                    R"({{"key":987654,"data":{{"colored_regions":"{}"}}}}]}})",
+            ids, unknown));
+    Launch();
+    EXPECT_THAT(Colored(Named("plain")), ElementsAre(5, regions - 1, 7, 3));
+    Restart();
+    EXPECT_THAT(SaveFile(), HasSubstr(fmt::format(R"("colored_regions":"5;{};7;3")", regions - 1)));
+    EXPECT_THAT(SaveFile(), HasSubstr(fmt::format(R"("colored_regions":"2;{}")", LevelSaveData::kMostRegions - 1)));
+}
+
+TEST_F(GameManagerTest, OnlyAnUnfinishedPictureWithNothingLeftIsCompletedAtOnce)
+{
+    const LevelInfoPtr picture = OpenGrid();
+    EXPECT_FALSE(Game().CompleteIfNothingLeft());
+    for (const int id : {0, 1, 2, 3})
+        Fill(id);
+    ASSERT_TRUE(picture->completed);
+    EXPECT_FALSE(Game().CompleteIfNothingLeft()) << "it is finished already";
+
+    const int coins = DataManager::S().CoinNum();
+    LevelManager::S().DeleteCompletedLevel(picture->ConfigId());
+    ASSERT_FALSE(picture->completed);
+    EXPECT_EQ(Game().CompleteIfNothingLeft(), false) << "it was paid for already";
+    EXPECT_TRUE(picture->completed);
+    EXPECT_EQ(DataManager::S().CoinNum(), coins);
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 2);
+}
+
 TEST_F(GameManagerTest, TheOlderKeyingNamesPictures)
 {
     ProgressRecords records(ProgressRecords::Keying::UniqueName);

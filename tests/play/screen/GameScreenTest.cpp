@@ -15,6 +15,8 @@
 #include "player/analytics/Player.h"
 #include "support/ColouringTest.h"
 
+#include <filesystem>
+
 namespace Palwick {
 namespace {
 
@@ -118,6 +120,28 @@ TEST_F(GameScreenTest, AFinishedColourFliesToTheEndAndIsThereOnTheNextVisit)
     ASSERT_TRUE(Sees("Color1/Completed"));
     Play("tap Color1");
     EXPECT_EQ(Palette().SelectedColorIndex(), -1);
+}
+
+TEST_F(GameScreenTest, APictureWithNothingLeftToColourIsFinishedAsItOpensAndPaysOnce)
+{
+    // Lost preferences leave the save file's full picture unfinished and unpaid.
+    Play("home \n open plain \n paint all \n wait 1");
+    Quit();
+    for (const char* name : {"/preferences.json", "/preferences.json.good"})
+        std::filesystem::remove(m_options.dataFolder + name);
+    Launch();
+    Play("home");
+    ASSERT_FALSE(PictureNamed("plain").completed);
+    const int coins = DataManager::S().CoinNum();
+
+    Play("open plain \n until ButtonSkipToResult");
+    EXPECT_TRUE(PictureNamed("plain").completed);
+    EXPECT_EQ(DataManager::S().CoinNum(), coins + 20);
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 1);
+    Play("tap ButtonSkipToResult \n wait 1.2");
+    ContinueHome();
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 1);
+    EXPECT_EQ(DataManager::S().CoinNum(), coins + 20);
 }
 
 TEST_F(GameScreenTest, ZoomingInOffersTheWayBack)

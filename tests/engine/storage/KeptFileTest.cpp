@@ -1,0 +1,129 @@
+#include "engine/storage/KeptFile.h"
+
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using Source = KeptFile::Source;
+
+/// Stands for a text that can be understood.
+bool IsSound(const std::string& text)
+{
+    return text.starts_with("sound");
+}
+
+class KeptFileTest : public Testing::EngineTest {
+protected:
+    std::string Path() const { return Files::DataPath("kept.json"); }
+    std::string GoodPath() const { return KeptFile::GoodCopyOf(Path()); }
+    static std::string Read(const std::string& path) { return Files::Read(path).value_or("missing"); }
+    std::vector<std::string> Names() const { return Files::List(Files::DataPath()); }
+};
+
+struct Start {
+    const char* name;
+    std::optional<std::string> newest;
+    std::optional<std::string> good;
+    std::optional<std::string> text;
+    Source source;
+    std::vector<std::string> names;
+};
+
+TEST_F(KeptFileTest, TheNewestSoundTextIsLoadedAndWhatIsDamagedIsSetAside)
+{
+    const std::vector<Start> starts = {
+        {"new player", {}, {}, {}, Source::Newest, {}},
+        {"an old folder", "sound old", {}, "sound old", Source::Newest, {"kept.json"}},
+        {"both sound", "sound new", "sound old", "sound new", Source::Newest, {"kept.json", "kept.json.good"}},
+        {"newest damaged", "cut sho", "sound old", "sound old", Source::GoodCopy,
+            {"kept.json.damaged", "kept.json.good"}},
+        {"newest missing", {}, "sound old", "sound old", Source::GoodCopy, {"kept.json.good"}},
+        {"no good copy", "cut sho", {}, {}, Source::Lost, {"kept.json.damaged"}},
+        {"both damaged", "cut sho", "cut too", {}, Source::Lost, {"kept.json.damaged", "kept.json.good.damaged"}},
+        {"only a damaged copy", {}, "cut too", {}, Source::Lost, {"kept.json.good.damaged"}},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        std::filesystem::remove_all(Files::DataPath());
+        if (start.newest) Files::Write(Path(), *start.newest);
+        if (start.good) Files::Write(GoodPath(), *start.good);
+
+        KeptFile file(Path());
+        const KeptFile::Loaded loaded = file.Load(IsSound);
+        EXPECT_EQ(loaded.text, start.text);
+        EXPECT_EQ(loaded.source, start.source);
+        EXPECT_EQ(Names(), start.names);
+    }
+}
+
+TEST_F(KeptFileTest, TheGoodCopyIsTheTextBeforeTheLastChangeAndOnlyASoundOne)
+{
+    Files::Write(Path(), "cut sho");
+    KeptFile file(Path());
+    file.Load(IsSound);
+    file.Write("sound 1");
+    EXPECT_EQ(Read(GoodPath()), "missing") << "what it replaced was damaged";
+    file.Write("sound 2");
+    file.Write("sound 2");
+    EXPECT_EQ(Read(GoodPath()), "sound 1");
+    file.Write("sound 3");
+    EXPECT_EQ(Read(GoodPath()), "sound 2");
+    EXPECT_EQ(Read(Path()), "sound 3");
+}
+
+TEST_F(KeptFileTest, AFailureAtAnyWriteLeavesBothFilesAsTheyWere)
+{
+    Files::Write(Path(), "sound 1");
+    KeptFile file(Path());
+    file.Load(IsSound);
+    file.Write("sound 2");
+    for (const std::string& failing : {GoodPath(), Path()}) {
+        SCOPED_TRACE(failing);
+        Files::S().faults = [&](FileStep step, const std::string& path) {
+            return step == FileStep::Write && path == failing ? EIO : 0;
+        };
+        EXPECT_THROW(file.Write("sound 3"), StorageError);
+        EXPECT_EQ(Read(Path()), "sound 2");
+        EXPECT_EQ(Read(GoodPath()), failing == Path() ? "sound 2" : "sound 1");
+    }
+    Files::S().faults = nullptr;
+    file.Write("sound 3");
+    EXPECT_EQ(Read(Path()), "sound 3");
+    EXPECT_EQ(Read(GoodPath()), "sound 2");
+}
+
+TEST_F(KeptFileTest, AFileLargerThanAllowedIsDamagedUnread)
+{
+    Files::Write(Path(), "sound but far too long");
+    Files::Write(GoodPath(), "sound");
+    KeptFile file(Path());
+    EXPECT_EQ(file.Load(IsSound, 10).text, "sound");
+}
+
+TEST_F(KeptFileTest, HalfAPreferencesFileGivesWayToItsGoodCopy)
+{
+    const std::string path = Files::DataPath("preferences.json");
+    Preferences::SetInt("coins", 20);
+    Preferences::Save();
+    Preferences::SetInt("coins", 40);
+    Quit();
+    const std::string whole = Read(path);
+    Files::Write(path, whole.substr(0, whole.size() / 2));
+
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("coins"), 20);
+    EXPECT_FALSE(Preferences::TakeLoss());
+    Quit();
+
+    Files::Write(path, "{");
+    Files::Write(KeptFile::GoodCopyOf(path), "[");
+    Launch();
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    EXPECT_TRUE(Preferences::TakeLoss());
+    EXPECT_FALSE(Preferences::TakeLoss()) << "the player is told once";
+}
+
+} // namespace
