@@ -1,8 +1,10 @@
 #include "drive/WayHome.h"
 #include "engine/storage/Files.h"
+#include "player/DataManager.h"
 #include "support/ColouringTest.h"
 
 #include <climits>
+#include <filesystem>
 
 using namespace Palwick;
 
@@ -49,5 +51,36 @@ TEST_P(DamagedPreferencesTest, TheGameStartsAndPlaysWithEveryValueWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DamagedPreferencesTest, testing::ValuesIn(kDamages), [](const auto& damage) { return damage.param.name; });
+
+using HalfWrittenFilesTest = Testing::ColouringTest;
+
+TEST_F(HalfWrittenFilesTest, TheGameGoesOnFromTheLastGoodCopies)
+{
+    Play("home \n open plain \n paint all");
+    Drive::FindWayHome(Driver());
+    const int regions = ColoredCount("plain");
+    const std::vector<std::string> paths = {
+        Files::DataPath("preferences.json"), Files::DataPath("ZP_SaveFiles/game_manager_new_zp.json")};
+    Quit();
+    const std::string sound = m_options.dataFolder + "-sound";
+    std::filesystem::copy(m_options.dataFolder, sound, std::filesystem::copy_options::recursive);
+    for (const std::string& path : paths) {
+        const std::string whole = Files::Read(path).value();
+        Files::Write(path, whole.substr(0, whole.size() / 2));
+    }
+
+    Launch();
+    Play("home");
+    EXPECT_TRUE(PictureNamed("plain").completed);
+    EXPECT_EQ(ColoredCount("plain"), regions);
+    EXPECT_FALSE(Sees("CommonPopup")) << "nothing was lost";
+    const int coins = DataManager::S().CoinNum();
+    Quit();
+
+    m_options.dataFolder = sound;
+    Launch();
+    Play("home");
+    EXPECT_EQ(coins, DataManager::S().CoinNum()) << "as many as an undamaged start gives";
+}
 
 } // namespace

@@ -21,9 +21,11 @@ void ExpectSound(const std::filesystem::path& path)
     EXPECT_EQ(path.string().find(".damaged"), std::string::npos);
 
     const std::string bytes = Files::Read(path).value();
-    if (path.extension() == ".json") {
+    // A good copy is what its file was.
+    const std::filesystem::path kind = path.extension() == ".good" ? path.stem().extension() : path.extension();
+    if (kind == ".json") {
         EXPECT_TRUE(Json::Parse(bytes));
-    } else if (path.extension() == ".png") {
+    } else if (kind == ".png") {
         EXPECT_TRUE(Bitmap::Decode(bytes));
     } else if (path.parent_path().extension() == ".cache") {
         EXPECT_NO_THROW(ZipArchive(bytes).Verify());

@@ -1,9 +1,14 @@
 #include "ui/screens/ScreenManager.h"
 
+#include "content/catalogue/LevelManager.h"
+#include "drive/WayHome.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Views.h"
+#include "play/controller/GameManager.h"
+#include "support/ColouringTest.h"
 #include "support/EngineTest.h"
+#include "ui/popups/UIManager.h"
 #include "ui/screens/Screen.h"
 
 using namespace Palwick;
@@ -64,6 +69,29 @@ TEST_F(ScreenManagerTest, TheBackStackIsFollowedAndWhatIsUnknownChangesNothing)
     EXPECT_TRUE(m_screens->IsInMainScreen());
     m_screens->Back();
     EXPECT_TRUE(Logged("There is no screen on the back stack"));
+}
+
+using WholeGameTest = Testing::ColouringTest;
+
+// A finished picture's cell opens its details a moment after the tap, so a back key in between asks the quit
+// question first.
+TEST_F(WholeGameTest, TheQuitQuestionMakesWayForADialogThatOpensOverIt)
+{
+    Play("home \n open plain \n paint all");
+    Drive::FindWayHome(Driver());
+    Play("wait 1 \n back");
+    GameManager::S().LevelSelected(LevelManager::S().GetLevelInfoByUniqueName("plain"), false);
+    Play("wait 1");
+    EXPECT_TRUE(Sees("SelectLevelPopup"));
+    EXPECT_FALSE(UIManager::S().GetPopup(eUIPopupClassName::Pause))
+        << "under the details, the question would wait unseen";
+
+    Play("back \n wait 0.5");
+    EXPECT_TRUE(Sees("SelectLevelPopup")) << "the details keep the back key";
+    Play("tap SelectLevelPopup/ButtonClose \n wait 0.5 \n back \n wait 0.5");
+    EXPECT_TRUE(Sees("PausePopup/ButtonQuit"));
+    Play("back \n wait 0.5");
+    EXPECT_FALSE(Sees("PausePopup"));
 }
 
 } // namespace
