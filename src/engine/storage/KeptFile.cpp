@@ -28,7 +28,7 @@ KeptFile::Loaded KeptFile::Load(const Check& isSound, size_t largest)
     const std::string goodPath = GoodCopyOf(m_path);
     const std::optional<bool> good = ReadSound(goodPath, isSound, largest, text);
     if (good == true) {
-        Warn(fmt::format("{} could not be read, and the game goes on from its last good copy", m_path));
+        Warn(fmt::format("{} is missing or damaged, and the game goes on from its last good copy", m_path));
         return {std::move(text), Source::GoodCopy};
     }
     if (good == false) TrySetAside(goodPath);

@@ -150,10 +150,11 @@ void ScreenManager::ShowPausePopup(ConstData::ePauseType type)
 }
 
 // A dialog that the player opened just before the back key, such as a picture's details after the delay of its cell,
-// lands over the question. Left there, the question would wait unseen under a dialog that keeps the back key.
+// lands over the question as it opens. Left there, the question would wait unseen under a dialog that keeps the back
+// key. One that the question itself opens later, once it is up, is another matter.
 void ScreenManager::OnPopupOpened()
 {
-    if (!m_quitQuestion || !m_quitQuestion->IsOpen()) return;
+    if (!m_quitQuestion || m_quitQuestion->GetState() != Popup::State::Showing) return;
     const Ref<Popup>& top = UIManager::S().ActivePopups().back();
     if (top != m_quitQuestion && top->CanAndroidBackClosePopup()) m_quitQuestion->Close(true);
 }
