@@ -62,7 +62,7 @@ public:
     /// Fills all that is left. True when that is the picture's first completion.
     bool AutoFinish();
     /// Completes the active picture, as its last fill would have, when it has nothing left to colour but is not
-    /// finished: a reset of the preferences can leave it so. Nothing otherwise, else whether it paid.
+    /// finished, as lost preferences can leave it. Whether that paid, or nothing when there was nothing to complete.
     std::optional<bool> CompleteIfNothingLeft();
     void SetLevelCompletedData();
 
