@@ -1,23 +1,79 @@
 #include "engine/text/Fonts.h"
 
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+
+#include <fmt/ranges.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <array>
+#include <filesystem>
 #include <memory>
+#include <set>
 
 namespace Engine::Fonts {
 
 namespace {
 
-// The system's cache spares us reading the large CJK files at every start.
-constexpr const char* kConfiguration = R"(<fontconfig>
-    <dir>/usr/share/fonts/truetype/quicksand</dir>
-    <dir>/usr/share/fonts/truetype/comfortaa</dir>
-    <dir>/usr/share/fonts/opentype/noto</dir>
-    <dir>/usr/share/fonts/truetype/material-design-icons-iconfont</dir>
-    <cachedir>/var/cache/fontconfig</cachedir>
-    <cachedir prefix="xdg">fontconfig</cachedir>
-</fontconfig>)";
+/// The families that the game names, and the Debian package of each, for the player who lacks one.
+struct Family {
+    const char* name;
+    const char* package;
+};
+constexpr auto kFamilies = std::to_array<Family>(
+    {{"Quicksand", "fonts-quicksand"}, {"Comfortaa", "fonts-comfortaa"}, {"Noto Sans CJK SC", "fonts-noto-cjk"},
+        {"Noto Sans CJK TC", "fonts-noto-cjk"}, {"Noto Sans CJK JP", "fonts-noto-cjk"},
+        {"Noto Sans CJK KR", "fonts-noto-cjk"}, {"Material Icons", "fonts-material-design-icons-iconfont"}});
+
+/// Where the system's fontconfig keeps the files of each family, wherever a distribution puts them. Empty for a
+/// family that it does not have.
+std::vector<std::vector<std::string>> FilesOfFamilies()
+{
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    std::vector<std::vector<std::string>> files;
+    FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
+    for (const Family& family : kFamilies) {
+        FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.name, nullptr);
+        FcFontSet* found = system ? FcFontList(system, pattern, fileOnly) : nullptr;
+        std::vector<std::string>& ofFamily = files.emplace_back();
+        for (int i = 0; found && i < found->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                ofFamily.emplace_back(reinterpret_cast<const char*>(file));
+        }
+        if (found) FcFontSetDestroy(found);
+        FcPatternDestroy(pattern);
+    }
+    FcObjectSetDestroy(fileOnly);
+    if (system) FcConfigDestroy(system);
+    return files;
+}
+
+std::string XmlText(std::string_view text)
+{
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+/// A private set of exactly the named families, so that text looks the same on every machine. It reads the folders
+/// that hold them through the system's cache, which spares us reading the large CJK files at every start, and turns
+/// away whatever else lies there.
+std::string Configuration(const std::vector<std::vector<std::string>>& files)
+{
+    std::set<std::string> folders;
+    for (const std::vector<std::string>& ofFamily : files)
+        for (const std::string& file : ofFamily)
+            folders.insert(std::filesystem::path(file).parent_path().string());
+    std::string xml = "<fontconfig>\n";
+    for (const std::string& folder : folders)
+        xml += fmt::format("<dir>{}</dir>\n", XmlText(folder));
+    xml += "<cachedir>/var/cache/fontconfig</cachedir>\n<cachedir prefix=\"xdg\">fontconfig</cachedir>\n<selectfont>\n";
+    for (const Family& family : kFamilies)
+        xml += fmt::format(
+            "<acceptfont><pattern><patelt name=\"family\"><string>{}</string></patelt></pattern></acceptfont>\n",
+            family.name);
+    return xml + "<rejectfont><pattern/></rejectfont>\n</selectfont>\n</fontconfig>\n";
+}
 
 /// In ems. The Cyrillic font's bold is lighter than the Latin one's, beside which it stands in one line.
 constexpr double kComfortaaExtraWeight = 0.024;
@@ -39,7 +95,8 @@ double ExtraWeightOf(PangoFont* font)
 struct Library {
     Library()
     {
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kConfiguration), FcTrue);
+        const std::string configuration = Configuration(FilesOfFamilies());
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()), FcTrue);
         FcConfigBuildFonts(config);
         PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
@@ -127,6 +184,17 @@ private:
 };
 
 } // namespace
+
+void RequireFamilies()
+{
+    const std::vector<std::vector<std::string>> files = FilesOfFamilies();
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        if (files[i].empty())
+            missing.push_back(fmt::format(
+                "the font family \"{}\" is missing: install the package {}", kFamilies[i].name, kFamilies[i].package));
+    if (!missing.empty()) throw Error("MissingFonts", fmt::format("{}", fmt::join(missing, "; ")));
+}
 
 PangoContext* Context()
 {

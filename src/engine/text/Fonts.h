@@ -29,6 +29,10 @@ struct GlyphImage {
 /// process, and belong to the main thread.
 namespace Fonts {
 
+/// Throws an `Error` that names every family that the game needs and the system cannot find, with the package that
+/// provides it: without them every text would silently be missing.
+void RequireFamilies();
+
 _PangoContext* Context();
 /// The number by which a `GlyphId` knows this font, at whatever size.
 int FaceOf(_PangoFont* font);

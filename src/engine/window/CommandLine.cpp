@@ -42,13 +42,14 @@ fs::path UserFolder(const char* variable, const char* underHome)
     return fs::path(home ? home : ".") / underHome / "pellamor";
 }
 
-/// Beside the folder of the program: where it was built, or where it was installed.
+/// Where it was installed, by the path from the program's folder to its data folder that the build was configured with;
+/// or where it was built.
 fs::path DefaultContentFolder()
 {
     std::error_code error;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const fs::path installed = prefix / "share/pellamor";
-    return fs::is_directory(installed / "shipped", error) ? installed : prefix / "content";
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = (programFolder / PELLAMOR_CONTENT_FROM_PROGRAM).lexically_normal();
+    return fs::is_directory(installed / "shipped", error) ? installed : programFolder.parent_path() / "content";
 }
 
 } // namespace

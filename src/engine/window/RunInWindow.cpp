@@ -3,10 +3,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
 #include "engine/window/CommandLine.h"
 #include "engine/window/DataFolderLock.h"
 #include "engine/window/Window.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -80,10 +82,20 @@ private:
     Clock::time_point m_lastStir = m_lastTick;
 };
 
+/// On standard error for a terminal, and in a box for a player who started the game from the desktop's menu and would
+/// otherwise see nothing. With no display the box quietly fails.
+void Refuse(const std::string& reason)
+{
+    fmt::print(stderr, "pellamor: {}\n", reason);
+    std::fflush(stderr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellamor", reason.c_str(), nullptr);
+}
+
 void Run(const CommandLine& commandLine, void (*boot)())
 {
     CatchQuitSignals();
     const DataFolderLock lock(commandLine.Options().dataFolder);
+    Fonts::RequireFamilies();
     Window window(commandLine.Options().size);
     if (!commandLine.HasSize()) window.FitDesktop();
 
@@ -106,7 +118,7 @@ int RunInWindow(int argc, char** argv, void (*boot)())
         Run(commandLine, boot);
         return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
-        fmt::print(stderr, "pellamor: {}\n", exception.what());
+        Refuse(exception.what());
         return EXIT_FAILURE;
     }
 }

@@ -6,6 +6,8 @@
 #include "support/Screenshot.h"
 #include "support/VirtualDisplay.h"
 
+#include <thread>
+
 using namespace Engine;
 using namespace Testing;
 using testing::HasSubstr;
@@ -28,6 +30,21 @@ protected:
         Program program(command);
         EXPECT_GT(program.Wait(), 0) << reason;
         EXPECT_THAT(program.Output(), HasSubstr(reason));
+    }
+
+    /// A player who started it from the menu has no terminal: the same words wait in a box until it is closed.
+    static void ExpectRefusalInBox(
+        const VirtualDisplay& display, const std::vector<std::string>& command, const std::string& reason)
+    {
+        Program program(display.Command(command));
+        ASSERT_TRUE(program.WaitForOutput(reason)) << program.Output();
+        const Color32 black = Color::Hex(0x000000).To32();
+        bool isShown = false;
+        for (int attempt = 0; attempt < 100 && !(isShown = display.Capture().At(160, 160) != black); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(isShown) << reason;
+        display.Xdotool("mousemove 160 160 key Return");
+        EXPECT_GT(program.Wait(), 0) << reason;
     }
 };
 
@@ -85,7 +102,7 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
 {
     const VirtualDisplay display({320, 320});
     Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
-    ExpectRefusal(display.Command(Sample({"--settings", m_folder / "settings.json"})), "settings.json, line 2");
+    ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "settings.json, line 2");
     ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
     ExpectRefusal(Sample({}, m_folder / "settings.json/data"), "cannot write to");
 
@@ -93,14 +110,29 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
     withoutDriver.insert(withoutDriver.begin() + 1,
         {"SDL_VIDEO_GL_DRIVER=/missing", "SDL_VIDEO_EGL_DRIVER=/missing", "__GLX_VENDOR_LIBRARY_NAME=missing",
             "__EGL_VENDOR_LIBRARY_FILENAMES=/missing", "LIBGL_DRIVERS_PATH=/missing"});
-    ExpectRefusal(display.Command(withoutDriver), "OpenGL ES 3 is not available");
+    ExpectRefusalInBox(display, withoutDriver, "OpenGL ES 3 is not available");
 
     std::vector<std::string> withoutDisplay = Sample();
     withoutDisplay.insert(withoutDisplay.begin() + 1, {"-uSDL_VIDEODRIVER", "DISPLAY=", "WAYLAND_DISPLAY=missing"});
     ExpectRefusal(withoutDisplay, "no display");
 
     const DataFolderLock lock(m_folder / "window");
-    ExpectRefusal(Sample(), "already running");
+    ExpectRefusalInBox(display, Sample(), "already running");
+}
+
+TEST_F(WindowTest, RefusesToStartWithoutItsFontsAndNamesTheirPackages)
+{
+    Files::Write(m_folder / "fonts.conf", "<fontconfig><dir>" + (m_folder / "no-fonts") + "</dir></fontconfig>");
+    std::vector<std::string> withoutFonts = Sample();
+    withoutFonts.insert(withoutFonts.begin() + 1, "FONTCONFIG_FILE=" + (m_folder / "fonts.conf"));
+    Program program(withoutFonts);
+    EXPECT_EQ(program.Wait(), 1);
+    for (const char* words : {"\"Quicksand\" is missing: install the package fonts-quicksand",
+             "\"Comfortaa\" is missing: install the package fonts-comfortaa",
+             "\"Noto Sans CJK JP\" is missing: install the package fonts-noto-cjk",
+             "\"Material Icons\" is missing: install the package fonts-material-design-icons-iconfont"})
+        EXPECT_THAT(program.Output(), HasSubstr(words));
+    EXPECT_THAT(program.Output(), testing::Not(HasSubstr("still")));
 }
 
 } // namespace
