@@ -1,14 +1,87 @@
-# What `cmake --install` puts in place. The game looks for its content in ../share/pellamor from its own folder, so the
-# whole prefix may be moved.
+# What `cmake --install` puts in place, by the GNU folders, so that a distribution may choose them (Debian's games take
+# -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games). The game's content goes into the data folder and what
+# the desktop reads into the data root. The game looks for its content by the path from its program's folder to its data
+# folder, so the whole prefix may be moved.
 
-install(TARGETS pellamor RUNTIME DESTINATION bin)
+include(GNUInstallDirs)
+
+set(PELLAMOR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pellamor)
+file(RELATIVE_PATH content_from_program
+    /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${PELLAMOR_DATA_DIR})
+target_compile_definitions(engine PRIVATE PELLAMOR_CONTENT_FROM_PROGRAM="${content_from_program}")
+
+# The desktop's files are made when the game is built, never while installing: an install writes nothing into the
+# build tree.
+set(desktop_source ${PROJECT_SOURCE_DIR}/assets/desktop)
+set(desktop_output ${PROJECT_BINARY_DIR}/desktop)
+file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*.txt)
+add_custom_command(OUTPUT ${desktop_output}/pellamor.desktop ${desktop_output}/example.pellamor.Pellamor.metainfo.xml
+    COMMAND ${CMAKE_COMMAND} -DLANGUAGES=${PROJECT_SOURCE_DIR}/assets/languages -DSOURCE=${desktop_source}
+        -DOUTPUT=${desktop_output} -P ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake ${desktop_source}/pellamor.desktop.in
+        ${desktop_source}/example.pellamor.Pellamor.metainfo.xml.in ${languages}
+    COMMENT "Writing the desktop entry and the metainfo" VERBATIM)
+
+set(icon_svg ${PROJECT_SOURCE_DIR}/assets/bundles/shipped/resources/app_icon.svg)
+set(icon_sizes 16 24 32 48 64 128 256 512)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icons)
+foreach(size IN LISTS icon_sizes)
+    set(icon ${desktop_output}/icons/${size}x${size}/pellamor.png)
+    add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${desktop_output}/icons/${size}x${size}
+        COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${icon_svg}
+        DEPENDS ${icon_svg} VERBATIM)
+    list(APPEND icons ${icon})
+endforeach()
+
+# A changelog in the form that a distribution's tools read, compressed as they expect.
+set(changelog ${desktop_output}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/docs/changelog > ${changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/changelog)
+set(manual ${desktop_output}/pellamor.6.gz)
+add_custom_command(OUTPUT ${manual}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/docs/pellamor.6 > ${manual}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/pellamor.6)
+
+add_custom_target(desktop-files ALL DEPENDS ${desktop_output}/pellamor.desktop
+    ${desktop_output}/example.pellamor.Pellamor.metainfo.xml ${icons} ${changelog} ${manual})
+
+install(TARGETS pellamor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PELLAMOR_CONTENT_DIR}/shipped ${PELLAMOR_CONTENT_DIR}/mirror
-    DESTINATION share/pellamor MESSAGE_NEVER)
-install(FILES assets/bundles/shipped/resources/app_icon.svg
-    DESTINATION share/icons/hicolor/scalable/apps RENAME pellamor.svg)
+    DESTINATION ${PELLAMOR_DATA_DIR} MESSAGE_NEVER)
+install(FILES ${desktop_output}/pellamor.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${desktop_output}/example.pellamor.Pellamor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps RENAME pellamor.svg)
+foreach(size IN LISTS icon_sizes)
+    install(FILES ${desktop_output}/icons/${size}x${size}/pellamor.png
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES docs/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pellamor)
 
-# The entry names the program by its whole path, and --prefix decides that only when installing.
-install(CODE "
-    get_filename_component(CMAKE_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/pellamor.desktop.in\" \"${PROJECT_BINARY_DIR}/pellamor.desktop\" @ONLY)")
-install(FILES ${PROJECT_BINARY_DIR}/pellamor.desktop DESTINATION share/applications)
+# The Debian package, made by scripts/package.sh.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pellamor)
+set(CPACK_PACKAGE_VENDOR "The Pellamor developers")
+set(CPACK_PACKAGE_CONTACT "The Pellamor developers <developers@pellamor.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-by-number game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A calm colour-by-number game. Pick a picture from a library of 160, choose a colour, and tap the regions that\n"
+    "carry its number. There are coins and trophies to earn, frames to collect and a new challenge every day. It\n"
+    "speaks 17 languages, saves the player's work as it goes, and runs wholly offline.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pellamor.example/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game refuses to start without its typefaces, and shares and mails through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-quicksand, fonts-comfortaa, fonts-noto-cjk, fonts-material-design-icons-iconfont, libgl1-mesa-dri, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libnotify-bin")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the install rules, as a distribution lays a game out, and checks it with lintian.
+#   scripts/package.sh      leaves pellamor_VERSION_ARCH.deb in build/package/
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+source scripts/setup.sh
+
+install_packages play package
+install_motifs
+build release content
+
+say "Configuring the package's build"
+cmake -S . -B build/package -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DPELLAMOR_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games
+say "Building the game"
+cmake --build build/package --target pellamor desktop-files
+say "Packing"
+(cd build/package && cpack -G DEB)
+
+package=$(ls build/package/pellamor_*.deb)
+say "Checking $package"
+lintian --fail-on error --display-info "$package"
+say "Made $package"
