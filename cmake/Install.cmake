@@ -67,11 +67,13 @@ set(CPACK_PACKAGE_NAME pellamor)
 set(CPACK_PACKAGE_VENDOR "The Pellamor developers")
 set(CPACK_PACKAGE_CONTACT "The Pellamor developers <developers@pellamor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-by-number game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A calm colour-by-number game. Pick a picture from a library of 160, choose a colour, and tap the regions that\n"
-    "carry its number. There are coins and trophies to earn, frames to collect and a new challenge every day. It\n"
-    "speaks 17 languages, saves the player's work as it goes, and runs wholly offline.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION [[
+A calm colour-by-number game. Pick a picture from a library of 160, choose a
+colour, and tap the regions that carry its number. There are coins and
+trophies to earn, frames to collect and a new challenge every day.
+.
+It speaks 17 languages, saves the player's work as it goes, and runs wholly
+offline.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -79,9 +81,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pellamor.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game refuses to start without its typefaces, and shares and mails through the desktop's opener.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-quicksand, fonts-comfortaa, fonts-noto-cjk, fonts-material-design-icons-iconfont, libgl1-mesa-dri, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libnotify-bin")
+# The game refuses to start without its typefaces, draws through whichever OpenGL the window system offers, and shares
+# and mails through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-comfortaa, fonts-noto-cjk, \
+fonts-material-design-icons-iconfont, libegl1, libgl1, libgl1-mesa-dri, xdg-utils")
+# Videos are made by ffmpeg and reminders shown by notify-send. Why the game cannot start is shown in a box, which
+# needs either zenity or the X server's core fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libnotify-bin, zenity | xfonts-base")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -10,8 +10,10 @@ install_motifs
 build release content
 
 say "Configuring the package's build"
+# Laid out as Debian's games are, and hardened as its packages are built.
 cmake -S . -B build/package -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DPELLAMOR_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
+    "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong" "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now"
 say "Building the game"
 cmake --build build/package --target pellamor desktop-files
 say "Packing"
@@ -19,5 +21,6 @@ say "Packing"
 
 package=$(ls build/package/pellamor_*.deb)
 say "Checking $package"
+# Those warnings that are left are explained where the package is released.
 lintian --fail-on error --display-info "$package"
 say "Made $package"

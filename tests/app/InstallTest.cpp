@@ -90,7 +90,7 @@ TEST(InstallTest, TheInstalledGameFindsItsContentAndWritesNothingIntoTheBuild)
 TEST(InstallTest, ADistributionsLayoutIsFollowedAndStagedUnderDestdir)
 {
     // Configured as Debian lays out its games, beside the other builds so that the compiler's cache serves it.
-    const std::string build = Testing::SourceFolder() + "/build/package";
+    const std::string build = Testing::SourceFolder() + "/build/install-layout";
     OutputOf({"cmake", "-S", Testing::SourceFolder(), "-B", build, "-G", "Ninja", "--log-level=WARNING",
         "-DCMAKE_BUILD_TYPE=Release", "-DPELLAMOR_TESTS=OFF", "-DCMAKE_INSTALL_PREFIX=/usr",
         "-DCMAKE_INSTALL_BINDIR=games", "-DCMAKE_INSTALL_DATADIR=share/games"});

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Fonts.h"
 #include "engine/window/CommandLine.h"
 #include "engine/window/DataFolderLock.h"
 
@@ -52,6 +53,7 @@ int Run(int argc, char** argv)
     options.seed = ParseSeed(seed);
     options.isSimulated = true;
     const DataFolderLock lock(options.dataFolder);
+    Fonts::RequireFamilies();
     std::optional<Application> application(options);
     commandLine.LoadSettings();
     if (!date.empty()) SetDate(date);

@@ -95,7 +95,12 @@ double ExtraWeightOf(PangoFont* font)
 struct Library {
     Library()
     {
-        const std::string configuration = Configuration(FilesOfFamilies());
+        const std::vector<std::vector<std::string>> files = FilesOfFamilies();
+        for (size_t i = 0; i < kFamilies.size(); ++i)
+            if (files[i].empty())
+                missing.push_back(fmt::format("the font family \"{}\" is missing: install the package {}",
+                    kFamilies[i].name, kFamilies[i].package));
+        const std::string configuration = Configuration(files);
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()), FcTrue);
         FcConfigBuildFonts(config);
         PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
@@ -116,6 +121,8 @@ struct Library {
     cairo_font_options_t* options = cairo_font_options_create();
     PangoContext* context = nullptr;
     std::vector<Face> faces;
+    /// What to tell the player, a family a line.
+    std::vector<std::string> missing;
 };
 
 Library& TheLibrary()
@@ -187,12 +194,7 @@ private:
 
 void RequireFamilies()
 {
-    const std::vector<std::vector<std::string>> files = FilesOfFamilies();
-    std::vector<std::string> missing;
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        if (files[i].empty())
-            missing.push_back(fmt::format(
-                "the font family \"{}\" is missing: install the package {}", kFamilies[i].name, kFamilies[i].package));
+    const std::vector<std::string>& missing = TheLibrary().missing;
     if (!missing.empty()) throw Error("MissingFonts", fmt::format("{}", fmt::join(missing, "; ")));
 }
 
