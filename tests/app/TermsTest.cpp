@@ -39,6 +39,8 @@ std::string AllCode()
     std::ostringstream code;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::SourceFolder() + "/src"))
         if (file.path().extension() == ".cpp") code << std::ifstream(file.path()).rdbuf();
+    // The desktop's menu takes its texts from the game's terms when the game is built.
+    code << std::ifstream(Testing::SourceFolder() + "/cmake/DesktopFiles.cmake").rdbuf();
     return code.str();
 }
 
