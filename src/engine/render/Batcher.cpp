@@ -114,8 +114,13 @@ bool Drawing::IsWholeQuad() const
 
 bool Drawing::IsOpaque() const
 {
-    return tint.a >= 1 && state.shader != Shader::DistanceField && (!state.texture || state.texture->IsOpaque()) &&
+    return HasOpaqueLook() &&
         std::ranges::all_of(mesh->vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+bool Drawing::HasOpaqueLook() const
+{
+    return tint.a >= 1 && state.shader != Shader::DistanceField && (!state.texture || state.texture->IsOpaque());
 }
 
 bool Drawing::NeedsEdge() const
@@ -139,7 +144,10 @@ void Batcher::Add(const Drawing& drawing)
 
 void Batcher::AddBuffered(const Drawing& drawing, MeshBuffer& buffer)
 {
-    m_list.calls.push_back({.state = drawing.state,
+    if (!Touches(drawing.state.clip, drawing.toPixels, buffer.Bounds())) return;
+    DrawState state = drawing.state;
+    state.blends = !drawing.HasOpaqueLook() || !buffer.HasOpaqueVertices();
+    m_list.calls.push_back({.state = state,
         .buffer = &buffer,
         .bufferRevision = buffer.Revision(),
         .toPixels = drawing.toPixels,

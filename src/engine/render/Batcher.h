@@ -10,6 +10,8 @@ struct Drawing {
     /// The mesh is one upright quad that fills the contour.
     bool IsWholeQuad() const;
     bool IsOpaque() const;
+    /// Its tint, shader and texture cover whatever lies behind, where the vertices do.
+    bool HasOpaqueLook() const;
     /// Its contour is round, hollow, turned or very thin, and so needs the shader for edges.
     bool NeedsEdge() const;
 
@@ -27,6 +29,7 @@ public:
     explicit Batcher(DrawList& list) : m_list(list) {}
 
     void Add(const Drawing& drawing);
+    /// Leaves the mesh out when it lies wholly outside the clip, and draws it without blending when it is opaque.
     void AddBuffered(const Drawing& drawing, MeshBuffer& buffer);
 
 private:

@@ -94,8 +94,9 @@ void PictureImage::WriteVertices(const Region& region, Vertex* vertices) const
 {
     const bool isColored = IsColored(region.id);
     if (isColored && (m_mode == Mode::Selection || IsSeeThrough(m_levelInfo->configData))) {
-        // Triangles without area cost less than clear ones.
-        std::fill_n(vertices, region.points.size(), Vertex{.color = kTransparent.To32()});
+        // Triangles without area cost less than clear ones, and draw nothing whatever their colour; an opaque one
+        // keeps the mesh from being blended.
+        std::fill_n(vertices, region.points.size(), Vertex{});
         return;
     }
 

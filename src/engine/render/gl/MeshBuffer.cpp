@@ -54,6 +54,36 @@ void MeshBuffer::MarkEdited(size_t first, size_t count)
         m_edits.push_back({first, count});
 }
 
+bool MeshBuffer::HasOpaqueVertices()
+{
+    Measure();
+    return m_hasOpaqueVertices;
+}
+
+const Rect& MeshBuffer::Bounds()
+{
+    Measure();
+    return m_bounds;
+}
+
+void MeshBuffer::Measure()
+{
+    if (std::exchange(m_measuredRevision, m_revision) == m_revision) return;
+    m_hasOpaqueVertices = true;
+    if (m_mesh.vertices.empty()) {
+        m_bounds = {};
+        return;
+    }
+    Vec2 min = m_mesh.vertices.front().position;
+    Vec2 max = min;
+    for (const Vertex& vertex : m_mesh.vertices) {
+        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+        m_hasOpaqueVertices = m_hasOpaqueVertices && vertex.color.a == 255;
+    }
+    m_bounds = Rect::Between(min, max);
+}
+
 void MeshBuffer::SendEdits()
 {
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
