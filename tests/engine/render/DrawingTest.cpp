@@ -50,6 +50,15 @@ class Zero : public Graphic {
     }
 };
 
+/// The same square over and over, red but for the last time, in a mesh too large to be batched.
+class Overdrawn : public Graphic {
+    void BuildMesh(Mesh& mesh) override
+    {
+        while (mesh.vertices.size() < 600)
+            mesh.AddQuad({-100, -100, 200, 200}, (mesh.vertices.size() < 596 ? kRed : kGreen).To32());
+    }
+};
+
 class DrawingTest : public EngineTest {
 protected:
     void OnLaunched() override { m_canvas = Make<Canvas>().BuildRoot(); }
@@ -246,6 +255,23 @@ TEST_F(DrawingTest, ALargeMeshShowsEditsAlsoBeyondSixteenBits)
     EXPECT_THAT(Near(5, 5), IsColor(kBlue));
     EXPECT_THAT(Near(15, 5), IsColor(kRed));
     EXPECT_THROW(node.Get<Squares>().Paint(20'000, kBlue), std::exception);
+}
+
+TEST_F(DrawingTest, OpaqueLayersHideWhatLiesBehindThemWhateverElseIsBlended)
+{
+    Show(Square(kBlack, 40).At(Anchor::Center, {-80, 0}));
+    Show(Make<Overdrawn>());
+    Show(Square(kBlue, 100).Alpha(0.5f));
+    Show(Square(kBlack, 40).At(Anchor::Center, {40, 0}));
+    const DrawList list = Paint(StackScreen(m_options.size), m_options.size, kWhite);
+    ASSERT_EQ(list.calls.size(), 4);
+    EXPECT_FALSE(list.calls[1].state.blends);
+    EXPECT_TRUE(list.calls[2].state.blends);
+
+    EXPECT_THAT(Near(-80, 0), IsColor(kGreen));
+    EXPECT_THAT(Near(0, 0), IsColor({0, 0.5f, 0.5f}));
+    EXPECT_THAT(Near(40, 0), IsColor(kBlack));
+    EXPECT_THAT(Near(150, 0), IsColor(kWhite));
 }
 
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotSubmitted)
