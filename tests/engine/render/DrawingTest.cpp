@@ -281,6 +281,7 @@ TEST_F(DrawingTest, WhatCannotBeSeenIsNotSubmitted)
     Show(Square(kRed).Alpha(0));
     Show(Square(kRed).At(Anchor::Top, {0, 300}));
     Show(Box(Square(kRed, 20).At(Anchor::Right, {50, 0})).Size(100).Clipped());
+    Show(Make<Squares>()).SetAnchoredY(1000);
     const DrawList list = Paint(StackScreen(m_options.size), m_options.size, kWhite);
     EXPECT_EQ(list.background, kGreen);
     EXPECT_TRUE(list.calls.empty());
