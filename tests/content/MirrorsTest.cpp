@@ -94,6 +94,29 @@ TEST_F(MirrorsTest, TheHashListLivesInAFileOfItsOwnAndOneOfAbsurdSizeIsRefused)
     EXPECT_FALSE(Preferences::HasKey("ABHashInfo"));
 }
 
+TEST_F(MirrorsTest, AnOldInstallationsListOfAbsurdSizeIsDroppedAndFetchedWhole)
+{
+    Serve();
+    LearnVersions();
+    const std::string good = Files::Read(MirrorFile("versions.txt")).value();
+
+    // Kept by an earlier version of the game, which took lists of any size, under the tag the mirror still gives.
+    std::string huge = "kept-game," + std::string(32, '1') + "\n";
+    while (huge.size() <= StoredHashList::kLargestList)
+        huge += good;
+    Files::Remove(StoredHashList::Path());
+    Preferences::SetString("ABHashInfo", huge);
+    Preferences::Save();
+    Restart();
+
+    LearnVersions();
+    EXPECT_FALSE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game"));
+    EXPECT_TRUE(Files::Read(StoredHashList::Path()) == good) << "the kept list is not the mirror's";
+    EXPECT_FALSE(Preferences::HasKey("ABHashInfo"));
+    EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(200, 200));
+}
+
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
 {
     Serve({.config = "return 500;"});

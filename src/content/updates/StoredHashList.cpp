@@ -22,6 +22,9 @@ std::string StoredHashList::Read()
 {
     if (Preferences::HasKey(kHashListKey)) {
         std::string old = Preferences::GetString(kHashListKey);
+        // Those versions took a list of any size. One that would be refused now is dropped, so that the next request
+        // asks for the whole list instead of hearing that this one is still current.
+        if (old.size() > kLargestList) old.clear();
         if (old.empty() || Write(old)) {
             Preferences::DeleteKey(kHashListKey);
             Preferences::Save();
