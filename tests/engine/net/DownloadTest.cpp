@@ -80,6 +80,8 @@ TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
     EXPECT_THAT(Fetch({.url = m_server.Url("slow"), .timeout = 0.2f})->ErrorText(), HasSubstr("Timeout"));
     EXPECT_THAT(Fetch({.url = m_server.Url("escape")})->ErrorText(), "Unsupported protocol");
     EXPECT_THAT(Fetch({.url = "ftp://127.0.0.1/"})->ErrorText(), "Unsupported protocol");
+    // The cap holds for what a redirect leads to.
+    EXPECT_THAT(Fetch({.url = m_server.Url("moved"), .largestBody = 3})->ErrorText(), HasSubstr("size exceeded"));
     std::filesystem::resize_file(m_root + "/text", 1 << 30);
     EXPECT_THAT(Fetch({.url = m_server.Url("text")})->ErrorText(), HasSubstr("size exceeded"));
     // Read whole, it would take minutes.
