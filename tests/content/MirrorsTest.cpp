@@ -145,7 +145,7 @@ TEST_F(MirrorsTest, AMissingBundleEndsInAnErrorAfterFourAttempts)
     EXPECT_THAT(Statuses(m_cdn, "plain_mirror-game"), ElementsAre(404, 404));
 }
 
-TEST_F(MirrorsTest, ABundleThatFailedIsNotFetchedAgainUntilTheNetworkChanges)
+TEST_F(MirrorsTest, ABundleThatFailedWaitsForTheNextRoundOrForANetworkThatAnswers)
 {
     const std::string bundle = Files::Read(MirrorFile("plain_mirror-game")).value();
     Withdraw("plain_mirror-game");
@@ -158,10 +158,24 @@ TEST_F(MirrorsTest, ABundleThatFailedIsNotFetchedAgainUntilTheNetworkChanges)
     EXPECT_TRUE(again->isDone);
     EXPECT_EQ(again->errorMsg, error);
 
+    // Another network brings no other answer from the same mirror, however often it changes.
     Device::S().SetNetworkReachability(Reachability::CarrierData);
     RunFor(11);
+    EXPECT_FALSE(Download("plain_mirror-game")->assetBundle);
+
+    // Out of reach there was no answer at all, so a network that comes is worth a try.
+    Device::S().SetNetworkReachability(Reachability::NotReachable);
+    RunFor(11);
+    EXPECT_FALSE(Download("plain_mirror-icon")->assetBundle);
+    Device::S().SetNetworkReachability(Reachability::LocalNetwork);
+    RunFor(11);
+    EXPECT_TRUE(Download("plain_mirror-icon")->assetBundle);
+    EXPECT_FALSE(Download("plain_mirror-game")->assetBundle);
+
+    UpdateMgr::S().UpdateABHashInfo();
     EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
     EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(404, 404, 200));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-icon"), ElementsAre(200));
 }
 
 TEST_F(MirrorsTest, ACachedPictureOpensWithTheServersGone)

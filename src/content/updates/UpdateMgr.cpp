@@ -92,7 +92,7 @@ void UpdateMgr::WatchReachability(float seconds)
     const Reachability now = Device::S().NetworkReachability();
     if (std::exchange(m_lastReachability, now) == now || now == Reachability::NotReachable) return;
 
-    m_failures.clear();
+    std::erase_if(m_failures, [](const auto& failure) { return !failure.second.wasAnswered; });
     if (m_hashListNeedsRetry) {
         m_hashListRetries = {};
         StartRoutine(RequestHashList());
@@ -228,9 +228,10 @@ UpdateMgr::RequestPtr UpdateMgr::AnswerFromFailures(const std::string& name)
 }
 
 /// Under the version that was tried, which a newer list may have replaced meanwhile.
-void UpdateMgr::RememberFailure(const AssetBundleWebRequest& request, const std::optional<std::string>& hash)
+void UpdateMgr::RememberFailure(
+    const AssetBundleWebRequest& request, const std::optional<std::string>& hash, bool wasAnswered)
 {
-    m_failures[request.assetBundleName] = {hash.value_or(""), request.errorMsg};
+    m_failures[request.assetBundleName] = {hash.value_or(""), request.errorMsg, wasAnswered};
 }
 
 void UpdateMgr::NoteFailedAttempt(
@@ -243,7 +244,7 @@ void UpdateMgr::NoteFailedAttempt(
 
     if (request.retries.failures == 2) m_reports.BundleFailedTwice(request.assetBundleName);
     if (request.retries.HasAttemptsLeft()) return;
-    RememberFailure(request, hash);
+    RememberFailure(request, hash, download.Status() != 0);
     Finish(request);
 }
 

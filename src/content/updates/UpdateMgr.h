@@ -94,7 +94,8 @@ private:
 
     /// A done request that ends as the last try of the bundle did; none when the bundle may be tried again.
     RequestPtr AnswerFromFailures(const std::string& name);
-    void RememberFailure(const AssetBundleWebRequest& request, const std::optional<std::string>& hash);
+    void RememberFailure(
+        const AssetBundleWebRequest& request, const std::optional<std::string>& hash, bool wasAnswered = true);
 
     Routine AttemptDownload(RequestPtr request);
     void NoteFailedAttempt(
@@ -114,11 +115,13 @@ private:
     std::map<std::string, std::unique_ptr<Bundle>> m_loadedBundles;
 
     /// A bundle whose attempts were all used up, or that arrived unusable, by name: the version that it was fetched
-    /// at and why it failed. Until a new round, a new version or a change of network, it is not fetched again, so that
-    /// whoever keeps asking for it cannot keep the mirror busy.
+    /// at and why it failed. Until a new round or a new version it is not fetched again, so that whoever keeps asking
+    /// for it cannot keep the mirror busy. One that never got an answer is also fetched again on a change of network,
+    /// which cannot change what a mirror answers.
     struct Failure {
         std::string hash;
         std::string errorMsg;
+        bool wasAnswered = true;
     };
     std::map<std::string, Failure> m_failures;
 
