@@ -12,16 +12,16 @@ using namespace Palwick;
 
 namespace {
 
-constexpr int kLanguageCount = 17;
 /// A label that has to shrink further looks out of place beside its neighbours.
 constexpr float kSmallestShrink = 0.7f;
 
-/// The game from its start in the language of that index.
-class EveryLanguageTest : public Testing::GameTest, public testing::WithParamInterface<int> {
+/// The game from its start in the language of that name.
+class EveryLanguageTest : public Testing::GameTest, public testing::WithParamInterface<std::string> {
 protected:
     void OnLaunched() override
     {
-        Localization::S().SetCurrentLanguage(Localization::S().Languages().at(GetParam()));
+        ASSERT_THAT(Localization::S().Languages(), testing::Contains(GetParam())) << "it has no locale code";
+        Localization::S().SetCurrentLanguage(GetParam());
         GameTest::OnLaunched();
     }
 
@@ -94,6 +94,14 @@ TEST_P(EveryLanguageTest, TheDownloadableTableNamesTheCategories)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLanguageTest, testing::Range(0, kLanguageCount));
+/// A test's name in letters only: "Chinese (Traditional)" is ChineseTraditional.
+std::string LettersOf(const testing::TestParamInfo<std::string>& language)
+{
+    std::string name = language.param;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLanguageTest, testing::ValuesIn(Testing::LanguageFiles()), LettersOf);
 
 } // namespace

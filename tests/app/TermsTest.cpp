@@ -72,7 +72,8 @@ TEST_F(TermsTest, EveryLanguageHasEveryTermWithItsPlaceholdersAndGlyphs)
 {
     const Terms english = TermsOf("English");
     const std::vector<std::string> languages = Localization::S().Languages();
-    EXPECT_EQ(languages.size(), 17u);
+    EXPECT_THAT(languages, testing::UnorderedElementsAreArray(Testing::LanguageFiles()))
+        << "a language has no locale code";
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
         Localization::S().SetCurrentLanguage(language);

@@ -1,5 +1,6 @@
 #include "support/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +21,14 @@ std::string FullContentFolder()
 std::string TestContentFolder()
 {
     return SourceFolder() + "/build/content-test";
+}
+std::vector<std::string> LanguageFiles()
+{
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() + "/assets/languages"))
+        if (file.path().extension() == ".txt") names.push_back(file.path().stem().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "pellamor-test-XXXXXX")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -10,6 +11,8 @@ std::string BinaryFolder();
 /// The whole library, and the handful of small pictures that most tests are content with.
 std::string FullContentFolder();
 std::string TestContentFolder();
+/// The languages that the sources have texts for, by their files' names, in order.
+std::vector<std::string> LanguageFiles();
 
 /// A new, empty folder that is removed with all that is in it.
 class TemporaryFolder {

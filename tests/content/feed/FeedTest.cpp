@@ -331,6 +331,11 @@ TEST_F(RealFeed, SixtyDaysBringSlicesThenFlipsAndNeverAPictureTwice)
     std::set<int> everListed;
     std::set<int> everNew;
     int recommendedAgain = 0;
+    StartDay(1);
+    // The library as the catalogue has it, so a new picture needs no change here.
+    const Ids library = IdsOf(LevelManager::S().AllLevelInfos());
+    Ids pool;
+    std::ranges::copy_if(library, std::back_inserter(pool), [](int id) { return id >= 49; });
     for (int day = 1; day <= 60; ++day) {
         SCOPED_TRACE(day);
         StartDay(day);
@@ -344,7 +349,7 @@ TEST_F(RealFeed, SixtyDaysBringSlicesThenFlipsAndNeverAPictureTwice)
             EXPECT_EQ(fresh, IdRange(day * 6 + 1, day * 6 + 6));
         } else if (day <= 20) {
             EXPECT_EQ(fresh.size(), 6u);
-            EXPECT_THAT(fresh, IsSubsetOf(IdRange(49, 160)));
+            EXPECT_THAT(fresh, IsSubsetOf(pool));
         } else {
             EXPECT_THAT(fresh.size(), testing::AllOf(testing::Ge(1u), testing::Le(6u)));
         }
@@ -352,7 +357,7 @@ TEST_F(RealFeed, SixtyDaysBringSlicesThenFlipsAndNeverAPictureTwice)
             EXPECT_FALSE(Picture(id)->IsGameHasProgress()) << id;
             if (everNew.insert(id).second) continue;
             ++recommendedAgain;
-            EXPECT_EQ(everListed.size(), 160u) << id << " came again while others were waiting";
+            EXPECT_EQ(everListed.size(), library.size()) << id << " came again while others were waiting";
         }
 
         const int chosen = morning[player.Range(0, static_cast<int>(morning.size()))];
@@ -366,7 +371,7 @@ TEST_F(RealFeed, SixtyDaysBringSlicesThenFlipsAndNeverAPictureTwice)
         everListed.insert(evening.begin(), evening.end());
     }
     EXPECT_GT(recommendedAgain, 0);
-    EXPECT_EQ(Ids(everListed.begin(), everListed.end()), IdRange(1, 160));
+    EXPECT_THAT(everListed, UnorderedElementsAreArray(library));
     for (const LevelInfoPtr& level : LevelManager::S().AllLevelInfos()) {
         EXPECT_GT(level->t4Retain, 0) << "every theme has a retention";
         EXPECT_EQ(TheFeed().IsSpecialLevel(level), level->ConfigId() >= 49 && level->ConfigId() <= 53);

@@ -37,8 +37,9 @@ TEST_F(LocalizationTest, StartsInTheDevicesLanguageUntilOneIsChosen)
 
 TEST_F(LocalizationTest, LocalesMapToLanguages)
 {
+    // "qaa" is reserved for private use, so no language of ours will ever have it.
     const std::pair<const char*, const char*> cases[] = {{"zh_CN", "Chinese"}, {"zh_HK", "Chinese (Traditional)"},
-        {"nn_NO", "Norwegian"}, {"pt_BR", "Portuguese"}, {"pl_PL", "English"}, {"", "English"}};
+        {"nn_NO", "Norwegian"}, {"pt_BR", "Portuguese"}, {"qaa_ZZ", "English"}, {"", "English"}};
     for (const auto& [locale, language] : cases) {
         Device::S().locale = locale;
         EXPECT_EQ(Localization::S().DeviceLanguage(), language);
