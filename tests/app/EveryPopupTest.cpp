@@ -1,7 +1,13 @@
 #include "app/tables/Popups.h"
 #include "drive/GameCommands.h"
+#include "drive/Sight.h"
+#include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Stacking.h"
+#include "engine/ui/TouchArea.h"
 #include "support/GameTest.h"
+#include "ui/kit/Theme.h"
 
 using namespace Palwick;
 
@@ -38,6 +44,42 @@ TEST_P(EveryPopupTest, OpensDrawsAndClosesLeavingNothingBehind)
     EXPECT_FALSE(ui.GetPopup(number));
     EXPECT_EQ(ui.ActivePopups(), stack);
     EXPECT_FALSE(ui.IsInputBlocked());
+}
+
+TEST_P(EveryPopupTest, EveryControlIsAFingerWideEachWay)
+{
+    Play("home");
+    const auto number = static_cast<eUIPopupClassName>(GetParam());
+    // The home screen's own two bars are open already.
+    if (!UIManager::S().GetPopup(number)) Drive::OpenPopup(Driver(), GetParam());
+    Play("wait 1");
+    const auto popup = UIManager::S().GetPopup(number);
+    ASSERT_TRUE(popup);
+    // Some stay busy with their entrance for longer, or open another in front of them.
+    const bool isInFront = !UIManager::S().IsInputBlocked() && UIManager::S().ActivePopups().back() == popup;
+    const Vec2 window = App().Options().size.AsVec2();
+    const float pixelsPerUnit = std::min(window.x / kReferenceSize.x, window.y / kReferenceSize.y);
+    for (const Placement& placement : StackScreen(App().Options().size)) {
+        const TouchArea* area = placement.node->Find<TouchArea>();
+        if (!area || !area->IsEnabled() || !placement.blocksTouches || !placement.node->IsInside(popup->GetNode()))
+            continue;
+        const Rect reach = placement.toPixels.Bounds(placement.node->LocalRect().Grown(area->margin));
+        // An empty node catches nothing, and a list's rows may run out of its view.
+        if (reach.IsEmpty() || reach.Intersection(placement.clip) != reach) continue;
+        SCOPED_TRACE(Drive::NamedPath(*placement.node));
+        EXPECT_GE(reach.width / pixelsPerUnit, kTouchSize - 0.5f);
+        EXPECT_GE(reach.height / pixelsPerUnit, kTouchSize - 0.5f);
+        // A scrim or a blocker is no control.
+        if (!isInFront || (reach.width >= window.x && reach.height >= window.y)) continue;
+        // Nothing in front takes the edges of its reach.
+        const Vec2 middle = reach.Center();
+        for (const Vec2 edge : {Vec2{reach.x + 1, middle.y}, Vec2{reach.x + reach.width - 1, middle.y},
+                 Vec2{middle.x, reach.y + 1}, Vec2{middle.x, reach.y + reach.height - 1}}) {
+            const Node* hit = HitTest(edge);
+            EXPECT_TRUE(hit && (hit == placement.node || hit->IsInside(*placement.node)))
+                << "at " << edge.x << ", " << edge.y << " lies " << (hit ? Drive::NamedPath(*hit) : "nothing");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryPopupTest, testing::ValuesIn(RegisteredNumbers()), testing::PrintToStringParamName());

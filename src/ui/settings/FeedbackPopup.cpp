@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kReasons = 9;
 constexpr int kFeedbackEvent = 2008;
-constexpr float kMinHeight = 800;
+constexpr float kMinHeight = 960;
 constexpr float kNoticeFadeSeconds = 0.35f;
 constexpr float kNoticeSeconds = 2;
 
@@ -23,16 +23,16 @@ View FeedbackPopup::Layout()
 {
     // clang-format off
     const auto reason = [this](int index) {
-        return Make<BasepicItem>().Grow().As(fmt::format("Reason{}", index + 1), m_rows);
+        return Make<BasepicItem>().Height(kTouchSize).As(fmt::format("Reason{}", index + 1), m_rows);
     };
     const View mail = Tappable(Row(Space::Small,
         LeftAligned(Strong(Term("FeedbackContent10"))).Tint(Colors::Accent).Grow(),
         Icon("mail", IconSize::Medium, Colors::Accent)))
-        .Padding({Space::Medium, 0});
+        .Padding({Space::Medium, 0}).Height(kTouchSize);
 
     return Dialog(Term("FeedbackTitle"), CloseButton().Named("ButtonClose").OnClick(this, &FeedbackPopup::OnClickClose),
         Column(Space::Medium,
-            Column(0, Times(kReasons, reason), mail.Grow().Named("ButtonMail").OnClick(RynShare::Feedback2Mail)).Grow(),
+            Column(0, Times(kReasons, reason), mail.Named("ButtonMail").OnClick(RynShare::Feedback2Mail)).Grow(),
             PrimaryButton(Term("FeedbackSubmit"))
                 .As("ButtonSubmit", m_buttonSubmit).OnClick(this, &FeedbackPopup::OnClickSubmit).Hidden())
             .KeepingGaps().Grow())
