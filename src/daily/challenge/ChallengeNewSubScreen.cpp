@@ -3,6 +3,7 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/level/LevelInfo.h"
 #include "daily/challenge/CalendarRules.h"
+#include "daily/challenge/ChallengeArt.h"
 #include "daily/challenge/ChallengeMonthCard.h"
 #include "daily/challenge/ChallengeNewDayItem.h"
 #include "daily/challenge/ChallengeNewFlyCrown.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr StoredInt kTipOpened{"QV_CHALLENGENEW_AUTO_OPEN_TIP", 0, Storage::Direct};
 constexpr float kTipDelay = 5;
+/// The room's button shows the gold trophy of the bar, so that both read as one thing.
+constexpr int kRoomTrophy = 3;
 
 bool IsStillToPlay(const Date& day)
 {
@@ -50,7 +53,7 @@ View ChallengeNewSubScreen::Layout()
             Row(Space::Medium,
                 LeftAligned(Title(Term("DailyChallenge"))).Grow(),
                 IconButton("help_outline").Named("ButtonTip").OnClick(this, &Self::OnClickTip),
-                RoundButton(Motif("trophy", IconSize::Medium).Bind(m_imageRoom)).Named("ButtonRoom").OnClick(this, &Self::OnClickRoom))
+                RoundButton(Picture(TrophyArt(kRoomTrophy)).Size(IconSize::Medium).Bind(m_imageRoom)).Named("ButtonRoom").OnClick(this, &Self::OnClickRoom))
                 .Height(kTopRowHeight - Space::Medium),
             Make<ChallengeNewPlayItem>().Bind(m_playItem),
             Make<ChallengeTrophyBar>().As("ButtonTrophyInfo", m_trophyBar).OnClick(this, &Self::OnClickRoom),

@@ -7,8 +7,6 @@ namespace Palwick {
 
 namespace {
 
-constexpr Color kSelected = Color::Hex(0x938eef);
-constexpr Color kCircle = Color::Hex(0xf5f1fe);
 constexpr Vec2 kCellSize{186, 210};
 
 } // namespace
@@ -23,9 +21,9 @@ View ChallengeNewTrophyRoomItemCell::Layout()
     constexpr Vec2 kTrophyPlace{0, 22};
     // clang-format off
     return Tappable(Box(
-        Shape(kWhite, Corner::Card).Bind(m_imgBg).Fill(),
+        Shape(Colors::Card, Corner::Card).Bind(m_imgBg).Fill(),
         Shape(kWhite.WithAlpha(0.15f), Corner::Round).Bind(m_imgLight).Size(156).At(Anchor::Center, kTrophyPlace),
-        Shape(kCircle, Corner::Round).Bind(m_imgCircle).Size(132).At(Anchor::Center, kTrophyPlace),
+        Shape(Colors::AccentTint, Corner::Round).Bind(m_imgCircle).Size(132).At(Anchor::Center, kTrophyPlace),
         Picture().Bind(m_imgTrophy).Size(92).At(Anchor::Center, kTrophyPlace),
         Strong("").As("TextMonth", m_textMonth).Height(IconSize::Large).DockBottom()).Size(kCellSize.x, kCellSize.y))
         .OnClick(this, [this] { m_actionOnClick(Month()); });
@@ -43,11 +41,11 @@ void ChallengeNewTrophyRoomItemCell::Reload(const ChallengeNewTrophyRoomItem& it
 
 void ChallengeNewTrophyRoomItemCell::SetSelect(bool select)
 {
-    m_imgBg->SetColor(select ? kSelected : kWhite);
-    m_imgCircle->SetColor(select ? kWhite.WithAlpha(0.2f) : kCircle);
+    m_imgBg->SetColor(select ? Colors::Accent : Colors::Card);
+    m_imgCircle->SetColor(select ? kWhite.WithAlpha(0.2f) : Colors::AccentTint);
     m_imgLight->SetActive(select);
     m_imgTrophy->SetColor(select || m_item.trophy > 0 ? kWhite : kBlack.WithAlpha(150 / 255.0f));
-    m_textMonth->SetColor(select ? kWhite : kBlack.WithAlpha(200 / 255.0f));
+    m_textMonth->SetColor(select ? kWhite : Colors::Ink);
 }
 
 } // namespace Palwick

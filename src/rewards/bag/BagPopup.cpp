@@ -16,7 +16,7 @@ namespace {
 using ItemStatus = BagItem::ItemStatus;
 using ItemType = BagItem::ItemType;
 
-constexpr Color kMainColor = Color::Hex(0x8b5cf9);
+constexpr Color kMainColor = Colors::Accent;
 /// Three rows and a glimpse of the fourth.
 constexpr float kGridHeight = 570;
 constexpr int kBoughtFrame = 1;

@@ -13,7 +13,7 @@ struct PageLook {
 
 /// By item type.
 constexpr PageLook kPages[] = {{"Backgrounds", "wallpaper"}, {"Effect", "auto_awesome"}, {"Frame", "filter_frames"}};
-constexpr Color kBarColor = Color::Hex(0x8b5cf9);
+constexpr Color kBarColor = Colors::Accent;
 constexpr Color kRestingIcon = kWhite.WithAlpha(0.5f);
 
 const PageLook& LookOf(BagTabs::Page page)

@@ -158,7 +158,7 @@ void RewardScreen::ShowTop()
 
 void RewardScreen::ShowLevel(int level)
 {
-    m_textLevel->SetText(fmt::format("Lv.{}", level));
+    m_textLevel->SetText(LevelLabel(level));
     m_itemTrophyLevel->RefreshTrophy(level);
 }
 

@@ -13,6 +13,11 @@ constexpr float kBarWidth = 150;
 
 } // namespace
 
+std::string LevelLabel(int level)
+{
+    return fmt::format("LV.{}", level);
+}
+
 float ExperienceShare(int level, int experience, int levelStart, int nextLevelStart)
 {
     const int need = nextLevelStart - levelStart;
@@ -39,7 +44,7 @@ void LevelBar::Refresh()
     const DataManager& data = DataManager::S();
     const int level = data.Level();
     m_trophyLevelItem->RefreshTrophy(level);
-    m_textLv->SetText(fmt::format("LV.{}", level));
+    m_textLv->SetText(LevelLabel(level));
     m_imgExp->SetFillAmount(
         ExperienceShare(level, data.ExpNew(), data.GetLevelExpNew(level), data.GetNextLevelNeedExpNew(level)));
 }

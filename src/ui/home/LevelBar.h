@@ -21,6 +21,9 @@ private:
     Ref<Image> m_imgExp;
 };
 
+/// The level as every bar writes it: "LV.12".
+std::string LevelLabel(int level);
+
 /// How much of a level's bar is filled, given the experience at which that level and the next start.
 float ExperienceShare(int level, int experience, int levelStart, int nextLevelStart);
 
