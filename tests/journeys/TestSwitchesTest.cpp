@@ -40,6 +40,20 @@ TEST_F(TestSwitchesTest, WithoutThemAPlayerSeesNothingOfTheTestersTools)
     EXPECT_FALSE(Sees("Fps/Label"));
 }
 
+TEST_F(TestSwitchesTest, TheTestersToolsLeaveEveryTabsButtonsFree)
+{
+    SwitchOn("test");
+    Play("until ButtonChoose \n tap Dropdown \n tap Option1 \n wait 0.5 \n tap ButtonChoose \n home");
+    Play("until CommonPopup \n wait 0.5 \n tap CommonPopup/ButtonDone \n wait 1");
+    EXPECT_TRUE(Sees("ButtonMore"));
+    Play("tap ButtonMyWorks \n wait 1 \n tap MyWorksScreen/ButtonSetting \n wait 1");
+    EXPECT_TRUE(Sees("SettingPopup"));
+    Play("tap SettingPopup/ButtonClose \n wait 1 \n tap TopBarPopup/ButtonTest \n wait 0.5");
+    EXPECT_TRUE(Sees("TestPopup"));
+    Play("back \n wait 1 \n tap ButtonLibrary \n wait 1");
+    EXPECT_TRUE(Sees("ButtonMore"));
+}
+
 TEST_F(TestSwitchesTest, TheFrameRateShows)
 {
     SwitchOn("fps");

@@ -16,6 +16,8 @@ namespace {
 /// Long enough for the last coin to land and be counted.
 constexpr float kCoinVisitSeconds = 2.5f;
 constexpr float kCoinFadeSeconds = 0.25f;
+/// Just past the level bar that every tab but the daily one starts its top row with.
+constexpr float kToolsLeft = 270;
 
 } // namespace
 
@@ -28,15 +30,20 @@ View TopBarPopup::Layout()
     // clang-format off
     const View testButtons = Row(Space::Small,
         IconButton("bug_report").Named("ButtonTest").OnClick(this, openTestMenu),
-        IconButton("apps").Named("ButtonMore").OnClick(this, askForMore));
+        IconButton("apps").As("ButtonMore", m_buttonMore).OnClick(this, askForMore));
 
     return Box(
         PageColumn(Box(
-            Box(NimJni::IsTestOn("test") ? testButtons.At(Anchor::Center, {Space::Large, 0}) : Box(),
+            Box(NimJni::IsTestOn("test") ? testButtons.Pin(Anchor::Left, {kToolsLeft, 0}) : Box(),
                 Make<TopCoinItem>().Pin(Anchor::Right, {Space::Margin, 0}).Bind(m_goTopCoinItem).Alpha().Bind(m_coinGroup))
                 .Height(kTopRowHeight).DockTop()))
             .As("Content", m_content));
     // clang-format on
+}
+
+void TopBarPopup::MakeWayForSettings(bool makeWay)
+{
+    if (m_buttonMore) m_buttonMore->SetActive(!makeWay);
 }
 
 void TopBarPopup::OnCreate()

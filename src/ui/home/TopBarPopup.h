@@ -13,6 +13,9 @@ class TopBarPopup : public Popup {
 public:
     TopBarPopup();
 
+    /// My works has its settings button where a test build's tools stand, so there only the debug menu's stays.
+    void MakeWayForSettings(bool makeWay);
+
 private:
     View Layout() override;
     void OnCreate() override;
@@ -22,6 +25,7 @@ private:
     void OnPlayAddCoinAction(const Args& payload);
 
     Ref<Node> m_content;
+    Ref<Node> m_buttonMore;
     Ref<TopCoinItem> m_goTopCoinItem;
     Ref<Group> m_coinGroup;
     Sequence m_coinVisit;
