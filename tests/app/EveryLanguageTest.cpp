@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
+#include <ranges>
+
 using namespace Palwick;
 
 namespace {
@@ -43,10 +45,32 @@ protected:
         }
     }
 
+    /// The rows of one list, "Goal1/TextTitle" and "Goal4/TextTitle", set their like labels at one size.
+    static void ExpectEvenRows(const Node* root = nullptr)
+    {
+        std::map<std::string, std::vector<Text*>> alike;
+        for (const Drive::VisibleNode& sight : Drive::VisibleNodes()) {
+            Text* text = sight.node->Find<Text>();
+            if (!text || text->Style().font != Font::Interface || (root && !sight.node->IsInside(*root))) continue;
+            std::string path = Drive::NamedPath(*sight.node);
+            std::erase_if(path, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            alike[path].push_back(text);
+        }
+        for (const auto& [path, texts] : alike) {
+            // A label that is larger on purpose, such as the chosen category, is no such row.
+            const float size = texts.front()->Style().size;
+            if (texts.size() < 2 || std::ranges::any_of(texts, [&](Text* t) { return t->Style().size != size; }))
+                continue;
+            const auto [least, most] = std::ranges::minmax(texts | std::views::transform(&Text::ShrinkFactor));
+            EXPECT_NEAR(least, most, 0.01f) << Localization::S().CurrentLanguage() << ": " << path << " mixes sizes";
+        }
+    }
+
     void Visit(const std::string& script)
     {
         Play(script);
         ExpectLegible();
+        ExpectEvenRows();
     }
 };
 
@@ -58,7 +82,10 @@ TEST_P(EveryLanguageTest, FitsEveryScreenAndPopup)
         if (UIManager::S().GetPopup(info.enumName) || info.enumName == eUIPopupClassName::Test) continue;
         Drive::OpenPopup(Driver(), static_cast<int>(info.enumName));
         Play("wait 0.2");
-        if (const auto popup = UIManager::S().GetPopup(info.enumName)) ExpectLegible(&popup->GetNode());
+        if (const auto popup = UIManager::S().GetPopup(info.enumName)) {
+            ExpectLegible(&popup->GetNode());
+            ExpectEvenRows(&popup->GetNode());
+        }
         UIManager::S().ClosePopup(info.enumName, true);
         Play("wait 0.4");
     }

@@ -96,8 +96,12 @@ void DailyTaskPopup::Refresh()
 void DailyTaskPopup::RefreshTaskCells()
 {
     const DailyGoals::Infos goals = GetSortAllDailyTaskNewInfos();
-    for (size_t i = 0; i < std::min(goals.size(), m_cells.size()); ++i)
+    std::vector<Ref<Text>> titles;
+    for (size_t i = 0; i < std::min(goals.size(), m_cells.size()); ++i) {
         m_cells[i]->Refresh(goals[i], *this);
+        titles.push_back(m_cells[i]->Title());
+    }
+    ShareOneSize(GetNode(), titles);
 }
 
 void DailyTaskPopup::RefreshBox()

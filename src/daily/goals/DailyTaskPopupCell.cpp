@@ -33,7 +33,7 @@ void ShowHomeTab(const char* id)
 View DailyTaskPopupCell::Layout()
 {
     // clang-format off
-    return Well(Row(Space::Medium,
+    return Well(Row(Space::Large,
         Column(Space::Small,
             LeftAligned(Strong("")).As("TextTitle", m_textTitle),
             ProgressBar(BarFill().Bind(m_imgBar))

@@ -11,6 +11,7 @@ class DailyTaskPopup;
 /// One goal's row: its progress and reward, and the button that claims it or leads to where it can be advanced.
 class DailyTaskPopupCell : public Widget {
 public:
+    Ref<Text> Title() const { return m_textTitle; }
     void Refresh(std::shared_ptr<DailyTaskNewInfo> info, DailyTaskPopup& pop);
 
 private:

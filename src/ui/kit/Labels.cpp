@@ -2,6 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace Palwick {
 
@@ -63,6 +65,18 @@ Ref<Texture> Art(std::string_view name)
 View Motif(std::string_view name, float size)
 {
     return Picture(Art(name)).Size(size).Set<Image>([](Image& image) { image.SetKeepsAspect(true); });
+}
+
+void ShareOneSize(Node& list, const std::vector<Ref<Text>>& labels, float size)
+{
+    for (const Ref<Text>& label : labels)
+        label->SetFontSize(size);
+    ResolveLayout(list);
+    float factor = 1;
+    for (const Ref<Text>& label : labels)
+        if (label->GetNode().IsActiveInTree()) factor = std::min(factor, label->ShrinkFactor());
+    for (const Ref<Text>& label : labels)
+        label->SetFontSize(size * factor);
 }
 
 } // namespace Palwick

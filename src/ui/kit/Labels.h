@@ -24,6 +24,10 @@ View Note(std::string text);
 View LeftAligned(const View& text);
 View RightAligned(const View& text);
 
+/// The like labels of a list's rows read as one list at one size: each takes the size at which the longest of them
+/// fits, and none is larger than `size`. It lays out what lies below `list` first, so that each knows its room.
+void ShareOneSize(Node& list, const std::vector<Ref<Text>>& labels, float size = FontSize::Body);
+
 /// A Material icon by its name, such as "arrow_back".
 View Icon(std::string name, float size = IconSize::Medium, Color color = Colors::Ink);
 

@@ -13,7 +13,7 @@ constexpr float kTickSize = 34;
 View BasepicItem::Layout()
 {
     // clang-format off
-    return Tappable(Row(Space::Small,
+    return Tappable(Row(Space::Medium,
         Shape(Colors::AccentTint, Space::Medium).Fill({0, Space::Tight}).As("SelectImage", m_selectImage),
         LeftAligned(Strong("")).Grow().As("Text", m_text),
         Box(IconBadge("check", Colors::Accent, kTickSize).As("ImageTrue", m_imageTrue))

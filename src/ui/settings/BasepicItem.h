@@ -14,6 +14,7 @@ struct PicItem {
 /// The row of a reason: its number, its words and a tick.
 class BasepicItem : public Widget {
 public:
+    Ref<Text> Label() const { return m_text; }
     /// Is given the index of the reason that was tapped.
     using ClickCallback = Delegate<void(int index)>;
 

@@ -52,6 +52,10 @@ void FeedbackPopup::Initialize()
 void FeedbackPopup::OnShowing(const Args& inData)
 {
     View().Height(std::max(inData.GetOr<float>(0), kMinHeight)).ApplyTo(*GetNode().FindChild(kAnimContainer));
+    std::vector<Ref<Text>> labels;
+    for (const Ref<BasepicItem>& row : m_rows)
+        labels.push_back(row->Label());
+    ShareOneSize(GetNode(), labels);
 }
 
 std::vector<int> FeedbackPopup::TickedIndices() const
