@@ -2,6 +2,7 @@
 
 #include "compose/Motifs.h"
 #include "compose/Tags.h"
+#include "pipeline/PictureSets.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 namespace ContentTool {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -126,6 +128,34 @@ TEST(Library, HasNoNeighboursOfOneComposition)
     const auto pictures = ReadLibrary(Testing::SourceFolder() + "/assets/pictures");
     for (size_t i = 1; i < pictures.size(); ++i)
         EXPECT_NE(pictures[i].t3, pictures[i - 1].t3) << pictures[i].name;
+}
+
+TEST_F(Recipes, DrawingsOfOnesOwnFollowTheRecipesAndTakeNoIdTwice)
+{
+    const std::string fish =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="2" height="4"/></svg>)";
+    std::filesystem::create_directory(m_folder / "drawings");
+    std::ofstream(m_folder / "drawings/fish.svg") << fish;
+    std::ofstream(m_folder / "drawings/drawings.txt") << "# name = id drawing style theme categories\n"
+                                                         "my_fish = 8 fish 1 6 2 gray\n";
+    Read("7 posy vase plain 5 flowers - pear\n");
+    const Motifs motifs = OneMotif();
+    const std::vector<Picture> pictures = LibraryPictures(m_folder.Path(), motifs);
+    ASSERT_EQ(pictures.size(), 2u);
+    const Picture& drawn = pictures[1];
+    EXPECT_EQ(drawn.entry.id, 8);
+    EXPECT_EQ(drawn.entry.name, "my_fish");
+    EXPECT_EQ(drawn.entry.t1, 1);
+    EXPECT_EQ(drawn.entry.t4, 6);
+    EXPECT_EQ(drawn.entry.categories, 2u);
+    EXPECT_TRUE(drawn.entry.grayColor && !drawn.entry.shipped && !drawn.entry.challenge);
+    EXPECT_LT(drawn.entry.weight, pictures[0].entry.weight);
+    EXPECT_EQ(drawn.side, pictures[0].side) << "at the library's size";
+    EXPECT_EQ(drawn.draw(), fish);
+
+    std::ofstream(m_folder / "drawings/drawings.txt") << "posy = 9 fish 1 6 2\n";
+    EXPECT_THAT([&] { LibraryPictures(m_folder.Path(), motifs); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("drawings.txt"), HasSubstr("posy"))));
 }
 
 } // namespace
