@@ -50,7 +50,9 @@ TEST_F(TestSwitchesTest, TheTestersToolsLeaveEveryTabsButtonsFree)
     EXPECT_TRUE(Sees("SettingPopup"));
     Play("tap SettingPopup/ButtonClose \n wait 1 \n tap TopBarPopup/ButtonTest \n wait 0.5");
     EXPECT_TRUE(Sees("TestPopup"));
-    Play("back \n wait 1 \n tap ButtonLibrary \n wait 1");
+    Play("back \n wait 1 \n tap ButtonChallenge \n wait 1");
+    EXPECT_FALSE(Sees("ButtonTest")) << "it would lie over the title";
+    Play("tap ButtonLibrary \n wait 1 \n open plain \n tap GameScreen/ButtonBack \n wait 2 \n home");
     EXPECT_TRUE(Sees("ButtonMore"));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/storage/Stored.h"
 #include "platform/ads/FixBanner.h"
 #include "platform/records/RynStaRecord.h"
+#include "ui/home/TopBarPopup.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -99,6 +100,8 @@ void MainScreen::SwitchTo(Screen& tab, bool immediate)
     if (previous) previous->Hide(back, immediate);
     tab.Show(previous ? previous->GetNode().Name() : "", back, immediate);
     m_currentSubScreen = tab;
+    if (auto* bar = dynamic_cast<TopBarPopup*>(UIManager::S().GetPopup(eUIPopupClassName::TopBar).Get()))
+        bar->FitToolsTo(tab.Id());
     EventSystem::S().Send(eGameMessage::ChangeMainScreenPage, {IndexOf(tab)});
 }
 

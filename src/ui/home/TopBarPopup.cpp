@@ -5,6 +5,7 @@
 #include "platform/bridge/NimJni.h"
 #include "ui/home/HomeBar.h"
 #include "ui/home/HomeTabs.h"
+#include "ui/home/MainScreen.h"
 #include "ui/home/TopCoinItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/UIManager.h"
@@ -16,7 +17,7 @@ namespace {
 /// Long enough for the last coin to land and be counted.
 constexpr float kCoinVisitSeconds = 2.5f;
 constexpr float kCoinFadeSeconds = 0.25f;
-/// Just past the level bar that every tab but the daily one starts its top row with.
+/// Just past the level bar that the library and my works start their top rows with.
 constexpr float kToolsLeft = 270;
 
 } // namespace
@@ -30,7 +31,7 @@ View TopBarPopup::Layout()
     // clang-format off
     const View testButtons = Row(Space::Small,
         IconButton("bug_report").Named("ButtonTest").OnClick(this, openTestMenu),
-        IconButton("apps").As("ButtonMore", m_buttonMore).OnClick(this, askForMore));
+        IconButton("apps").As("ButtonMore", m_buttonMore).OnClick(this, askForMore)).Bind(m_testButtons);
 
     return Box(
         PageColumn(Box(
@@ -41,9 +42,11 @@ View TopBarPopup::Layout()
     // clang-format on
 }
 
-void TopBarPopup::MakeWayForSettings(bool makeWay)
+void TopBarPopup::FitToolsTo(std::string_view tab)
 {
-    if (m_buttonMore) m_buttonMore->SetActive(!makeWay);
+    if (!m_testButtons) return;
+    m_testButtons->SetActive(tab != kChallengeTabId);
+    m_buttonMore->SetActive(tab != kMyWorksTabId);
 }
 
 void TopBarPopup::OnCreate()
@@ -59,6 +62,8 @@ void TopBarPopup::OnShowing(const Args&)
     m_coinVisit.Kill();
     m_coinGroup->SetShown(false);
     m_goTopCoinItem->ForceRefreshCoinToNumber();
+    const MainScreen* home = MainScreen::Current();
+    FitToolsTo(home ? home->GetCurrentSubScreenName() : kLibraryTabId);
 }
 
 void TopBarPopup::CountCoveringPopup(const Args& payload, int change)

@@ -13,8 +13,9 @@ class TopBarPopup : public Popup {
 public:
     TopBarPopup();
 
-    /// My works has its settings button where a test build's tools stand, so there only the debug menu's stays.
-    void MakeWayForSettings(bool makeWay);
+    /// A test build's tools stand in the room that the tab's own top row leaves: both beside the library's level bar,
+    /// the debug menu's alone before my works' settings, and none beside the daily challenge's title.
+    void FitToolsTo(std::string_view tab);
 
 private:
     View Layout() override;
@@ -25,6 +26,7 @@ private:
     void OnPlayAddCoinAction(const Args& payload);
 
     Ref<Node> m_content;
+    Ref<Node> m_testButtons;
     Ref<Node> m_buttonMore;
     Ref<TopCoinItem> m_goTopCoinItem;
     Ref<Group> m_coinGroup;

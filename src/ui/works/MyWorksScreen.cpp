@@ -13,7 +13,6 @@
 #include "ui/home/BackToTopButton.h"
 #include "ui/home/HomeTabs.h"
 #include "ui/home/LevelBar.h"
-#include "ui/home/TopBarPopup.h"
 #include "ui/home/TopCoinItem.h"
 #include "ui/library/cell/LevelListItem.h"
 #include "ui/popups/UIManager.h"
@@ -57,7 +56,6 @@ void MyWorksScreen::Initialize()
 void MyWorksScreen::OnShowing(const std::string&)
 {
     m_bShowing = true;
-    MakeWayInTopBar(true);
     RefreshCurrentPageData();
     DataManager::mywoksHasNew.Set(0);
     EventSystem::S().Send(ePropertyMessage::RefreshBagNew, {std::string(kMyWorksTabId)});
@@ -74,14 +72,7 @@ void MyWorksScreen::OnShowing(const std::string&)
 void MyWorksScreen::OnHiding()
 {
     m_bShowing = false;
-    MakeWayInTopBar(false);
     m_gridTableView->Scroll().StopMovement();
-}
-
-void MyWorksScreen::MakeWayInTopBar(bool makeWay)
-{
-    if (auto* bar = dynamic_cast<TopBarPopup*>(UIManager::S().GetPopup(eUIPopupClassName::TopBar).Get()))
-        bar->MakeWayForSettings(makeWay);
 }
 
 const std::vector<LevelInfoPtr>& MyWorksScreen::WorksOn(Page page) const

@@ -32,7 +32,6 @@ private:
     View PageSwitch();
     void OnShowing(const std::string& from) override;
     void OnHiding() override;
-    void MakeWayInTopBar(bool makeWay);
 
     void BuildLists();
     void OnLevelPlayed(const Args& payload);
