@@ -59,6 +59,8 @@ void ScreenManager::Show(const std::string& id, bool back, bool immediate)
     }
     const Ref<Screen> previous = m_currentScreen;
     if (previous && previous != screen) {
+        // A tap that starts a picture a moment later may follow a back key that asked the question.
+        if (previous->Id() == kHomeScreenId && m_quitQuestion && m_quitQuestion->IsOpen()) m_quitQuestion->Close(true);
         previous->Hide(back, immediate);
         if (!back) m_backStack.push_back(previous->Id());
         onSwitchingScreens(previous->Id(), id);

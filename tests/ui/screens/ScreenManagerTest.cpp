@@ -94,4 +94,17 @@ TEST_F(WholeGameTest, TheQuitQuestionMakesWayForADialogThatOpensOverIt)
     EXPECT_FALSE(Sees("PausePopup"));
 }
 
+// An unfinished picture's cell starts it a moment after the tap, so a back key in between asks the quit question
+// just before the home screen goes.
+TEST_F(WholeGameTest, TheQuitQuestionGoesWithTheHomeScreen)
+{
+    Play("home \n tap LibraryScreen/LevelListItem \n back \n until GameScreen/ButtonBack \n wait 1");
+    ASSERT_EQ(ScreenManager::S().CurrentScreenId(), "game");
+    EXPECT_FALSE(Sees("PausePopup")) << "the question is the home screen's";
+
+    Drive::FindWayHome(Driver());
+    Play("wait 1 \n back \n wait 0.5");
+    EXPECT_TRUE(Sees("PausePopup/ButtonQuit")) << "and is asked again there";
+}
+
 } // namespace
