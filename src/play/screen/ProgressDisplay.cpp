@@ -68,8 +68,11 @@ void ProgressDisplay::OnChallengeEntered(const LevelInfoPtr& picture)
     DataManager::S().AddChallengeLoaded(picture->ConfigId());
     const bool isFirstVisit = AdvanceChallenge(*picture, ChallengeState::Opened) == ChallengeState::Started;
     m_challengeSlider->Refresh(*picture, picture->CompletedColorCount(), picture->AllColorCount());
-    m_challenge->SetAlpha(isFirstVisit ? 0 : 1);
-    if (isFirstVisit) StartRoutine(DelayOpenChallengeNewGetCrown());
+    // A picture with nothing left to colour is completed as it opens, and the first crown's call to colour on would
+    // only cover its result.
+    const bool isCrownDue = isFirstVisit && !picture->AllRegionsColored();
+    m_challenge->SetAlpha(isCrownDue ? 0 : 1);
+    if (isCrownDue) StartRoutine(DelayOpenChallengeNewGetCrown());
 }
 
 Routine ProgressDisplay::DelayOpenChallengeNewGetCrown()

@@ -1,7 +1,11 @@
+#include "content/catalogue/LevelManager.h"
 #include "daily/reminders/RynPush.h"
+#include "play/controller/GameManager.h"
 #include "player/DataManager.h"
 #include "support/ColouringTest.h"
 #include "ui/popups/UIManager.h"
+
+#include <filesystem>
 
 using namespace Palwick;
 
@@ -79,6 +83,33 @@ TEST_F(ChallengeScreenTest, AFinishedPictureIsStampedCrownedAndCelebratedBeforeT
     Play("home");
     EXPECT_EQ(TextAt("TextDate"), "2026.12.23");
     EXPECT_TRUE(Sees("Calendar/23/ImgSelect"));
+}
+
+TEST_F(ChallengeScreenTest, ADayWhosePictureIsFullButWhoseRecordsWereLostIsFinishedAsItOpens)
+{
+    OpenOn("2026-12-24");
+    Start();
+    Play("paint 3\nuntil ChallengeNewGetCrownPopup\nwait 0.5\ntap ButtonOk\nwait 0.5");
+    FinishPicture();
+    const int picture = GameManager::S().ActiveLevelInfo()->ConfigId();
+    ContinueHome();
+    Quit();
+    for (const char* name : {"/preferences.json", "/preferences.json.good"})
+        std::filesystem::remove(m_options.dataFolder + name);
+    Launch();
+
+    OpenOn("2026-12-24");
+    Play("tap ButtonStartPlay\nuntil ButtonSkipToResult");
+    EXPECT_TRUE(LevelManager::S().GetLevelInfoByConfigID(picture)->completed);
+    EXPECT_EQ(DataManager::S().GetChallengeNewDayState(picture), ChallengeState::CompletedOnItsDay);
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 1);
+    Play("tap ButtonSkipToResult \n wait 1.2");
+    EXPECT_FALSE(Sees("ChallengeNewGetCrownPopup")) << "it has nothing left to colour for the next crown";
+    Play("tap LevelCompleteUIB/ButtonContinue\nwait 4");
+    if (Sees("LevelUpPopup")) Play("tap LevelUpPopup/ButtonDone\nwait 0.5");
+    if (Sees("RewardScreen")) Play("tap RewardScreen/ButtonDone");
+    Play("until Calendar/24/Crown4");
+    EXPECT_EQ(DataManager::totalWinCount.Get(), 1);
 }
 
 } // namespace
