@@ -153,12 +153,16 @@ void ScreenManager::ShowPausePopup(ConstData::ePauseType type)
 
 // A dialog that the player opened just before the back key, such as a picture's details after the delay of its cell,
 // lands over the question as it opens. Left there, the question would wait unseen under a dialog that keeps the back
-// key. One that the question itself opens later, once it is up, is another matter.
+// key. One that the question itself opens later, once it is up, is another matter; but the details never come from
+// it, and a frame that lasts long may let the question be up before they land.
 void ScreenManager::OnPopupOpened()
 {
-    if (!m_quitQuestion || m_quitQuestion->GetState() != Popup::State::Showing) return;
+    if (!m_quitQuestion || !m_quitQuestion->IsOpen()) return;
     const Ref<Popup>& top = UIManager::S().ActivePopups().back();
-    if (top != m_quitQuestion && top->CanAndroidBackClosePopup()) m_quitQuestion->Close(true);
+    if (top == m_quitQuestion) return;
+    const bool isOpening = m_quitQuestion->GetState() == Popup::State::Showing;
+    const bool keepsBackKey = top == UIManager::S().GetPopup(eUIPopupClassName::SelectLevel);
+    if ((isOpening && top->CanAndroidBackClosePopup()) || keepsBackKey) m_quitQuestion->Close(true);
 }
 
 } // namespace Palwick

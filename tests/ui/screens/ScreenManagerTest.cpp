@@ -79,19 +79,23 @@ TEST_F(WholeGameTest, TheQuitQuestionMakesWayForADialogThatOpensOverIt)
 {
     Play("home \n open plain \n paint all");
     Drive::FindWayHome(Driver());
-    Play("wait 1 \n back");
-    GameManager::S().LevelSelected(LevelManager::S().GetLevelInfoByUniqueName("plain"), false);
-    Play("wait 1");
-    EXPECT_TRUE(Sees("SelectLevelPopup"));
-    EXPECT_FALSE(UIManager::S().GetPopup(eUIPopupClassName::Pause))
-        << "under the details, the question would wait unseen";
+    // Also after a frame so long that the question is up by the end of the cell's delay.
+    for (const char* lag : {"wait 0", "wait 0.34"}) {
+        SCOPED_TRACE(lag);
+        Play(std::string("wait 1 \n back \n ") + lag);
+        GameManager::S().LevelSelected(LevelManager::S().GetLevelInfoByUniqueName("plain"), false);
+        Play("wait 1");
+        EXPECT_TRUE(Sees("SelectLevelPopup"));
+        EXPECT_FALSE(UIManager::S().GetPopup(eUIPopupClassName::Pause))
+            << "under the details, the question would wait unseen";
 
-    Play("back \n wait 0.5");
-    EXPECT_TRUE(Sees("SelectLevelPopup")) << "the details keep the back key";
-    Play("tap SelectLevelPopup/ButtonClose \n wait 0.5 \n back \n wait 0.5");
-    EXPECT_TRUE(Sees("PausePopup/ButtonQuit"));
-    Play("back \n wait 0.5");
-    EXPECT_FALSE(Sees("PausePopup"));
+        Play("back \n wait 0.5");
+        EXPECT_TRUE(Sees("SelectLevelPopup")) << "the details keep the back key";
+        Play("tap SelectLevelPopup/ButtonClose \n wait 0.5 \n back \n wait 0.5");
+        EXPECT_TRUE(Sees("PausePopup/ButtonQuit"));
+        Play("back \n wait 0.5");
+        EXPECT_FALSE(Sees("PausePopup"));
+    }
 }
 
 // An unfinished picture's cell starts it a moment after the tap, so a back key in between asks the quit question
