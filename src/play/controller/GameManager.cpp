@@ -21,6 +21,21 @@ namespace Palwick {
 
 namespace {
 
+/// The catalogue's count of a picture's regions may come from an older drawing than its file, so a saved record learns
+/// which of its ids the picture lacks only from the file.
+void DropRegionsThatItLacks(LevelInfo& picture)
+{
+    const LevelFileData* file = picture.FileData().get();
+    ColoredRegions& colored = picture.SaveData().coloredRegions;
+    const auto isLacking = [&](int id) { return file && id >= static_cast<int>(file->regions.size()); };
+    if (std::ranges::none_of(colored.InOrder(), isLacking)) return;
+    std::vector<int> kept = colored.InOrder();
+    std::erase_if(kept, isLacking);
+    colored.Clear();
+    for (const int id : kept)
+        colored.Add(id);
+}
+
 /// Long enough for the download pop-up to cover the change of screens.
 constexpr float kShowGameDelay = 0.5f;
 constexpr float kRetryDelay = 1;
@@ -120,6 +135,7 @@ void GameManager::StartLevel(LevelInfoPtr levelInfo)
 void GameManager::OnLevelLoadFinish(LevelInfoPtr levelInfo, bool success)
 {
     m_isLevelLoading = false;
+    if (success) DropRegionsThatItLacks(*levelInfo);
     EventSystem::S().Send(eGameMessage::LevelLoadFinishedEvent, {success});
     m_levelLoadColoredRegions = levelInfo->SaveData().coloredRegions.Count();
     StatisticsManager::S().StartLevel(levelInfo);

@@ -29,11 +29,7 @@ constexpr float kLongestThumbnailWait = 5;
 
 void GameManager::LoadSaveData(bool exists, const Json& saveData)
 {
-    if (!exists) return;
-    const LevelManager& catalogue = LevelManager::S();
-    std::vector<LevelInfoPtr> pictures = catalogue.AllLevelInfos();
-    std::ranges::copy(catalogue.AllChallengeLevelInfos(), std::back_inserter(pictures));
-    m_playedLevels.FromJson(saveData, pictures);
+    if (exists) m_playedLevels.FromJson(saveData);
 }
 
 Json GameManager::Save()

@@ -46,21 +46,14 @@ Json ProgressRecords::ToJson() const
 }
 
 // A record whose key is of the other keying is kept as it is, so that the next save does not lose it.
-void ProgressRecords::FromJson(const Json& file, const std::vector<LevelInfoPtr>& pictures)
+void ProgressRecords::FromJson(const Json& file)
 {
-    std::unordered_map<std::string, int> regionCounts;
-    for (const LevelInfoPtr& picture : pictures)
-        if (const int count = picture->configData.AllRegionCount(); count > 0)
-            regionCounts.emplace(KeyOf(*picture), count);
-
     for (const Json& level : file["levels"].Items()) {
         const Json& key = level["key"];
         if (!key.IsNumber() && !key.IsString()) continue;
-        std::string name = key.IsString() ? *key.AsString() : std::to_string(TruncateToInt(*key.AsNumber()));
-        const auto known = regionCounts.find(name);
         auto record = std::make_shared<LevelSaveData>();
-        record->FromJson(level["data"], known == regionCounts.end() ? LevelSaveData::kMostRegions : known->second);
-        Add(std::move(name), std::move(record));
+        record->FromJson(level["data"]);
+        Add(key.IsString() ? *key.AsString() : std::to_string(TruncateToInt(*key.AsNumber())), std::move(record));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/level/LevelInfoPtr.h"
 #include "framework/Prelude.h"
 
 #include <unordered_map>
@@ -26,8 +25,8 @@ public:
     void Remove(const LevelInfo& picture);
 
     Json ToJson() const;
-    /// A record of one of the `pictures` keeps only the ids of regions that the picture has.
-    void FromJson(const Json& file, const std::vector<LevelInfoPtr>& pictures = {});
+    /// Each record keeps only the ids that a picture can have; its own picture's file tells the rest when it is opened.
+    void FromJson(const Json& file);
 
 private:
     std::string KeyOf(const LevelInfo& picture) const;

@@ -90,8 +90,8 @@ TEST_F(GameManagerTest, ASavedRecordKeepsOnlyTheFirstOfEachIdThatItsPictureHas)
     const int regions = Named("plain")->configData.AllRegionCount();
     ASSERT_GT(regions, 8);
     const std::string path = SaveManager::GetSaveFilePath(Game().SaveId());
-    const std::string ids = fmt::format("5;{};-1;5;{};x;{};7;3", regions, regions - 1, regions * 1000);
-    // The second picture is in no list, and so may have any region that a picture can.
+    const std::string ids = fmt::format("5;{};-1;5;{};x;{};7;3", regions, regions - 1, LevelSaveData::kMostRegions);
+    // The second picture is in no list, and may have any region that a picture can.
     const std::string unknown = fmt::format("{};2;{}", LevelSaveData::kMostRegions, LevelSaveData::kMostRegions - 1);
     Quit();
     Files::Write(path,
@@ -99,10 +99,26 @@ TEST_F(GameManagerTest, ASavedRecordKeepsOnlyTheFirstOfEachIdThatItsPictureHas)
                     R"({{"key":987654,"data":{{"colored_regions":"{}"}}}}]}})",
             ids, unknown));
     Launch();
+    EXPECT_THAT(Colored(Named("plain")), ElementsAre(5, regions, regions - 1, 7, 3))
+        << "no picture has so many regions, but only its file tells which it has";
+    Open(Named("plain"));
     EXPECT_THAT(Colored(Named("plain")), ElementsAre(5, regions - 1, 7, 3));
     Restart();
     EXPECT_THAT(SaveFile(), HasSubstr(fmt::format(R"("colored_regions":"5;{};7;3")", regions - 1)));
     EXPECT_THAT(SaveFile(), HasSubstr(fmt::format(R"("colored_regions":"2;{}")", LevelSaveData::kMostRegions - 1)));
+}
+
+// Until the downloaded list arrives, the catalogue describes a redrawn picture by its shipped record.
+TEST_F(GameManagerTest, ADrawingWithMoreRegionsThanItsCatalogueRecordKeepsItsColouringAcrossARestart)
+{
+    const int listed = Named("plain")->configData.AllRegionCount();
+    const int columns = static_cast<int>(std::ceil(std::sqrt(listed + 1.0)));
+    const auto open = [&] { return Open(WithFile("plain", Testing::GridLevel(columns, columns, 2, 16 * columns))); };
+    open();
+    for (const int id : {listed, 1})
+        ASSERT_TRUE(Fill(id));
+    Restart();
+    EXPECT_THAT(Colored(open()), ElementsAre(listed, 1));
 }
 
 TEST_F(GameManagerTest, OnlyAnUnfinishedPictureWithNothingLeftIsCompletedAtOnce)
