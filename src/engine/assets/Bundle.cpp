@@ -12,19 +12,33 @@
 
 namespace Engine {
 
+namespace {
+
+/// A sound larger than this, which is music, plays as it is read rather than from memory.
+constexpr uint64_t kLargestHeldSound = 1 << 20;
+
+} // namespace
+
 /// An entry with the slow part of its loading done, which is the part that any thread can do.
 struct DecodedEntry {
-    DecodedEntry(const ZipArchive& archive, size_t index)
+    DecodedEntry(const std::shared_ptr<const ZipArchive>& archive, size_t index)
     {
-        const std::string& name = archive.Entries()[index].name;
-        isSound = name.ends_with(".wav");
+        const ZipArchive::Entry& entry = archive->Entries()[index];
+        isSound = entry.name.ends_with(".wav");
+        if (isSound && entry.size > kLargestHeldSound) {
+            clip =
+                AudioClip::Streamed([archive, index] { return std::make_unique<ZipArchive::Reader>(archive, index); });
+            if (!clip) error = "it is not a WAV file";
+            return;
+        }
         try {
-            bytes = archive.Read(index);
+            bytes = archive->Read(index);
         } catch (const Error& failure) {
             error = failure.what();
             return;
         }
-        if (name.ends_with(".png") || name.ends_with(".jpg")) bitmap = Bitmap::Decode(std::exchange(bytes, {}), &error);
+        if (entry.name.ends_with(".png") || entry.name.ends_with(".jpg"))
+            bitmap = Bitmap::Decode(std::exchange(bytes, {}), &error);
     }
 
     /// Null when there is an error.
@@ -33,13 +47,14 @@ struct DecodedEntry {
         if (!error.empty()) return nullptr;
         if (bitmap) return std::make_unique<Texture>(std::move(*bitmap));
         if (!isSound) return std::make_unique<TextAsset>(std::move(bytes));
-        std::unique_ptr<AudioClip> clip = AudioClip::FromWav(std::move(bytes));
+        if (!clip) clip = AudioClip::FromWav(std::move(bytes));
         if (!clip) error = "it is not a WAV file";
-        return clip;
+        return std::move(clip);
     }
 
     std::string bytes;
     std::optional<Bitmap> bitmap;
+    std::unique_ptr<AudioClip> clip;
     bool isSound = false;
     std::string error;
 };
@@ -140,7 +155,7 @@ Ref<Asset> Bundle::LoadAny(std::string_view assetName)
     const auto found = m_slots.find(assetName);
     if (found == m_slots.end()) return nullptr;
     const Slot& slot = found->second;
-    if (!slot.isDecoded) Adopt(found->first, DecodedEntry(*m_archive, slot.entry));
+    if (!slot.isDecoded) Adopt(found->first, DecodedEntry(m_archive, slot.entry));
     return slot.asset.get();
 }
 
@@ -153,7 +168,7 @@ AssetRequest Bundle::LoadAsync(std::string_view assetName)
     state.name = assetName;
     if (const auto found = m_slots.find(assetName); found != m_slots.end() && !found->second.isDecoded)
         state.decoding = RunInBackground(
-            [archive = m_archive, entry = found->second.entry] { return DecodedEntry(*archive, entry); });
+            [archive = m_archive, entry = found->second.entry] { return DecodedEntry(archive, entry); });
     App().polling.Add(&state, &AssetRequest::State::Poll);
     return request;
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 namespace Engine {
 
-/// A ZIP file in memory, readable from any thread. A bundle shares it with the threads that decode its assets.
-/// Failures throw `Error`.
+/// A ZIP file, in memory or read from its file as its entries are asked for, readable from any thread. A bundle shares
+/// it with the threads that decode its assets. Failures throw `Error`.
 class ZipArchive {
 public:
     struct Entry {
@@ -19,10 +20,36 @@ public:
         uint64_t size = 0;
     };
 
+    /// One entry, read a piece at a time. It keeps its archive open.
+    class Reader {
+    public:
+        Reader(std::shared_ptr<const ZipArchive> archive, size_t index);
+        Reader(const Reader&) = delete;
+        ~Reader();
+
+        uint64_t Size() const { return m_size; }
+        uint64_t Position() const { return m_position; }
+        /// Fewer bytes than asked for only at the end.
+        size_t Read(void* into, size_t size);
+        /// Beyond the end is the end.
+        void Seek(uint64_t position);
+
+    private:
+        void Reopen();
+
+        std::shared_ptr<const ZipArchive> m_archive;
+        size_t m_index;
+        uint64_t m_size;
+        uint64_t m_position = 0;
+        zip_file* m_file = nullptr;
+    };
+
     /// Refuses one whose entries claim an absurd size.
     explicit ZipArchive(std::string bytes);
+    /// The file is read as entries are asked for, so it must be replaced rather than rewritten while it is open.
     static std::shared_ptr<ZipArchive> FromFile(const std::string& path);
 
+    /// Empty for one that is read from its file.
     const std::string& Bytes() const { return m_bytes; }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
@@ -31,6 +58,8 @@ public:
     void Verify() const;
 
 private:
+    ZipArchive(std::string bytes, zip* archive);
+
     std::string m_bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_zip;
     std::vector<Entry> m_entries;

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/audio/Voice.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace Engine {
 
-/// A sound: the bytes of a WAV file.
+/// A sound: the bytes of a WAV file, or an entry of an archive from which a long one is read as it plays.
 class AudioClip : public Asset {
 public:
+    /// Where a streamed clip's bytes come from, from the start each time.
+    using Opener = std::function<std::unique_ptr<ZipArchive::Reader>()>;
+
     /// Null when the bytes are not a sound.
     static std::unique_ptr<AudioClip> FromWav(std::string bytes);
+    /// Null when the entry does not start as a WAV file. Only one streamed clip sounds at a time: a second one
+    /// silences the first.
+    static std::unique_ptr<AudioClip> Streamed(Opener open);
 
     float Duration() const;
+    bool IsStreamed() const { return m_open != nullptr; }
 
 private:
     friend class Voice;
 
     std::string m_wav;
+    Opener m_open;
     float m_duration = 0;
     std::shared_ptr<DeviceSound> m_sound;
 };

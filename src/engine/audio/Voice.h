@@ -6,6 +6,8 @@ namespace Engine {
 
 class AudioClip;
 struct DeviceSound;
+class AudioDevice;
+struct StreamedSound;
 
 /// A clip sounding on the audio device, which is opened for the first one. Destroying the voice silences it.
 class Voice {
@@ -22,9 +24,13 @@ public:
 
 private:
     Voice(std::shared_ptr<DeviceSound> sound, bool isLooping, float volume);
+    Voice(std::unique_ptr<StreamedSound> stream, bool isLooping, float volume);
+
+    bool OwnsMusic() const;
 
     std::shared_ptr<DeviceSound> m_sound;
-    int m_channel;
+    std::unique_ptr<StreamedSound> m_stream;
+    int m_channel = -1;
 };
 
 } // namespace Engine

@@ -146,6 +146,22 @@ std::optional<std::string> Files::Read(const std::string& path)
     return contents;
 }
 
+FileDescriptor Files::OpenToRead(const std::string& path)
+{
+    FileDescriptor file;
+    Take(FileStep::Read, path, [&] {
+        // Without O_NONBLOCK a named pipe in the file's place would hold the game up for ever.
+        file = FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!file.IsOpen()) return IsAbsence(errno) ? 0 : -1;
+        struct stat facts {};
+        if (fstat(file.Number(), &facts) != 0) return -1;
+        if (S_ISREG(facts.st_mode)) return fcntl(file.Number(), F_SETFL, 0);
+        errno = EINVAL;
+        return -1;
+    });
+    return file;
+}
+
 std::vector<std::string> Files::List(const std::string& folder)
 {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/Service.h"
 
 #include <functional>
@@ -38,6 +39,8 @@ public:
     static bool Exists(const std::string& path);
     /// Nothing when there is no such file.
     static std::optional<std::string> Read(const std::string& path);
+    /// For reading a piece at a time: closed when there is no such file, and refused when it is not a plain file.
+    static FileDescriptor OpenToRead(const std::string& path);
     /// The names of a folder's files, sorted; none when there is no such folder.
     static std::vector<std::string> List(const std::string& folder);
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 
+#include "engine/assets/ZipArchive.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
@@ -110,6 +111,55 @@ TEST_F(BundleTest, ADamagedAssetReadsAsMissing)
         EXPECT_TRUE(Logged("Cannot load " + name));
     }
     EXPECT_TRUE(bundle->LoadAny("good"));
+}
+
+TEST_F(BundleTest, AnOpenBundleReadsItsFileAsAssetsAreAskedFor)
+{
+    const std::string path = m_folder / "b";
+    // Two megabytes of music play as they are read; the click is held whole.
+    const std::string music = WavOf(50);
+    Files::Write(path, ZipOf({{"v1.bytes", "level"}, {"music.wav", music}, {"click.wav", WavOf(0.5f)}}));
+    std::string error;
+    auto bundle = Bundle::Open(path, &error);
+    ASSERT_TRUE(bundle) << error;
+    // Files are replaced by renaming, and the open one is kept.
+    Files::Write(path, ZipOf({{"v1.bytes", "other"}}));
+    EXPECT_EQ(bundle->Load<TextAsset>("v1")->Bytes(), "level");
+    const Engine::Ref<AudioClip> clip = bundle->Load<AudioClip>("music");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_FLOAT_EQ(clip->Duration(), 50);
+    EXPECT_FALSE(bundle->Load<AudioClip>("click")->IsStreamed());
+
+    Files::Write(path, ZipOf({{"noise.wav", std::string(2 << 20, 'x')}}));
+    EXPECT_FALSE(Bundle::Open(path)->LoadAny("noise"));
+    EXPECT_TRUE(Logged("Cannot load noise"));
+    Files::Write(path, "<html>");
+    EXPECT_FALSE(Bundle::Open(path, &error));
+    EXPECT_THAT(error, StartsWith("BundleError: "));
+    EXPECT_FALSE(Bundle::Open(m_folder / "none", &error));
+    EXPECT_THAT(error, StartsWith("FileNotFoundError: "));
+}
+
+TEST_F(BundleTest, AnEntryIsReadInPiecesFromAnywhere)
+{
+    std::string bytes;
+    for (int i = 0; i < 100'000; ++i)
+        bytes += static_cast<char>(i * 7 % 251);
+    const auto archive = std::make_shared<const ZipArchive>(ZipOf({{"a.bytes", "x"}, {"b.bytes", bytes}}));
+    ZipArchive::Reader reader(archive, 1);
+    EXPECT_EQ(reader.Size(), bytes.size());
+    const auto readAt = [&](uint64_t position, size_t size) {
+        reader.Seek(position);
+        std::string piece(size, '\0');
+        piece.resize(reader.Read(piece.data(), size));
+        return piece;
+    };
+    EXPECT_EQ(readAt(90'000, 20), bytes.substr(90'000, 20));
+    EXPECT_EQ(readAt(3, 5), bytes.substr(3, 5));
+    EXPECT_EQ(readAt(99'990, 50), bytes.substr(99'990));
+    EXPECT_EQ(readAt(200'000, 5), "");
+    EXPECT_EQ(reader.Position(), bytes.size());
 }
 
 } // namespace
