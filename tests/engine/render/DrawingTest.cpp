@@ -208,6 +208,29 @@ TEST_F(DrawingTest, ASmallCopyOfATextureIsItsMeanWithNoDarkFringe)
         EXPECT_THAT(Near(x, 0), IsColor({1, 0.75f, 0.75f}, 4));
 }
 
+TEST_F(DrawingTest, ABlackOrWhiteTextureKeepsItsPixelsThroughEveryChange)
+{
+    Show(Shape(kGreen).Fill());
+    // Odd widths pack rows of single bytes tightly.
+    for (const Color ink : {kBlack, kWhite}) {
+        Bitmap bitmap({5, 3}, ink.WithAlpha(0.5f).To32());
+        bitmap.At(0, 0) = {0, 0, 0, 0};
+        bitmap.At(4, 2) = ink.To32();
+        Texture texture(bitmap);
+        Image& image = Show(Picture(texture).Size(200)).Get<Image>();
+        EXPECT_THAT(Near(0, 0), IsColor(((kGreen + ink) * 0.5f).WithAlpha(1), 2));
+        EXPECT_EQ(texture.Pixels().pixels, bitmap.pixels);
+
+        // A patch of another colour makes room for every colour, and keeps what was there.
+        const Bitmap patch({1, 1}, kRed.To32());
+        texture.SetPatch(2, 1, patch);
+        bitmap.At(2, 1) = kRed.To32();
+        EXPECT_THAT(Near(0, 0), IsColor(kRed, 8));
+        EXPECT_EQ(texture.Pixels().pixels, bitmap.pixels);
+        image.GetNode().Destroy();
+    }
+}
+
 TEST_F(DrawingTest, LineArtKeepsItsWeightWhenSmallAndItsEdgeWhenLarge)
 {
     Bitmap field({96, 96});

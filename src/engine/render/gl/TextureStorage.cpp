@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -35,18 +36,54 @@ void Unpremultiply(std::vector<Color32>& pixels)
     }
 }
 
-GLuint NewTexture(PixelSize size)
+/// The one colour that every visible pixel has, if it is black or white and some pixels are not opaque.
+template <class Ink>
+Ink InkOf(const std::vector<Color32>& pixels)
+{
+    unsigned any = 0;
+    unsigned every = 255;
+    unsigned alphas = 255;
+    for (const Color32 pixel : pixels) {
+        const unsigned colour = pixel.a == 0 ? 0 : pixel.r | pixel.g | pixel.b;
+        any |= colour;
+        every &= pixel.a == 0 ? 255 : pixel.r & pixel.g & pixel.b;
+        alphas &= pixel.a;
+    }
+    if (pixels.empty() || alphas == 255) return Ink::None;
+    return any == 0 ? Ink::Black : every == 255 ? Ink::White : Ink::None;
+}
+
+std::vector<uint8_t> AlphasOf(const std::vector<Color32>& pixels)
+{
+    std::vector<uint8_t> alphas(pixels.size());
+    std::ranges::transform(pixels, alphas.begin(), [](Color32 pixel) { return pixel.a; });
+    return alphas;
+}
+
+/// Rows of single bytes are packed tight.
+void UploadAlphas(PixelSize size, int x, int y, const std::vector<uint8_t>& alphas)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+GLuint NewTexture(PixelSize size, bool isOneChannel)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (isOneChannel)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return texture;
 }
 
-/// The last two large textures that were let go, kept for the next of their size. One picture's lines and art follow
-/// another's, and fresh memory for them takes longer than decoding them does. They last as long as the context.
+/// The last two large textures that were let go, kept for the next of their size and kind. One picture's lines and
+/// art follow another's, and fresh memory for them takes longer than decoding them does. They last as long as the
+/// context.
 class Spares {
 public:
     static Spares& Get()
@@ -56,36 +93,44 @@ public:
     }
 
     /// 0 when there is none. Spares of another size make way for the new texture.
-    GLuint Take(PixelSize size)
+    GLuint Take(PixelSize size, bool isOneChannel)
     {
         if (!IsLarge(size)) return 0;
         ChangeTo(size);
-        for (GLuint& texture : m_textures)
-            if (texture != 0) return std::exchange(texture, 0);
+        for (Spare& spare : m_spares)
+            if (spare.texture != 0 && spare.isOneChannel == isOneChannel) return std::exchange(spare.texture, 0);
         return 0;
     }
 
-    void KeepOrDelete(GLuint texture, PixelSize size)
+    void KeepOrDelete(GLuint texture, PixelSize size, bool isOneChannel)
     {
         if (IsLarge(size)) {
             ChangeTo(size);
-            std::swap(texture, m_textures[m_textures[0] == 0 ? 0 : 1]);
+            Spare kept{texture, isOneChannel};
+            std::swap(kept, m_spares[m_spares[0].texture == 0 ? 0 : 1]);
+            texture = kept.texture;
         }
         glDeleteTextures(1, &texture);
     }
 
 private:
+    struct Spare {
+        GLuint texture = 0;
+        bool isOneChannel = false;
+    };
+
     static bool IsLarge(PixelSize size) { return size.width > 1024 && size.height > 1024; }
 
     void ChangeTo(PixelSize size)
     {
         if (std::exchange(m_size, size) == size) return;
-        glDeleteTextures(2, m_textures.data());
-        m_textures = {};
+        for (Spare& spare : m_spares)
+            glDeleteTextures(1, &spare.texture);
+        m_spares = {};
     }
 
     PixelSize m_size;
-    std::array<GLuint, 2> m_textures{};
+    std::array<Spare, 2> m_spares{};
 };
 
 } // namespace
@@ -100,17 +145,15 @@ TextureStorage& TextureStorage::Of(const Texture& texture)
     return *texture.m_storage;
 }
 
-TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels)
-    : m_size(size), m_application(App()), m_isOpaque(!pixels.empty() && Premultiply(pixels))
+TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels) : m_size(size), m_application(App())
 {
     MarkChanged();
-    m_texture = Spares::Get().Take(size);
-    if (m_texture == 0) m_texture = NewTexture(size);
     if (!pixels.empty()) {
-        glBindTexture(GL_TEXTURE_2D, m_texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        Upload(std::move(pixels));
         return;
     }
+    m_texture = Spares::Get().Take(size, false);
+    if (m_texture == 0) m_texture = NewTexture(size, false);
     BindFramebuffer();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -119,8 +162,43 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels)
 TextureStorage::~TextureStorage()
 {
     glDeleteFramebuffers(1, &m_framebuffer);
-    Spares::Get().KeepOrDelete(m_texture, m_size);
+    Spares::Get().KeepOrDelete(m_texture, m_size, IsOneChannel());
     if (m_application) m_application->RequestDraw();
+}
+
+void TextureStorage::Upload(std::vector<Color32> pixels)
+{
+    m_ink = InkOf<Ink>(pixels);
+    m_isOpaque = !IsOneChannel() && Premultiply(pixels);
+    m_texture = Spares::Get().Take(m_size, IsOneChannel());
+    if (m_texture == 0) m_texture = NewTexture(m_size, IsOneChannel());
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (!IsOneChannel()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    // Premultiplied, a black pixel is (0, 0, 0, a) and a white one (a, a, a, a).
+    const GLint colour = m_ink == Ink::Black ? GL_ZERO : GL_RED;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    UploadAlphas(m_size, 0, 0, AlphasOf(pixels));
+}
+
+void TextureStorage::Widen()
+{
+    if (!IsOneChannel()) return;
+    Bitmap bitmap = Read();
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteTextures(1, &m_texture);
+    m_framebuffer = 0;
+    m_texture = NewTexture(m_size, false);
+    m_ink = Ink::None;
+    m_isOpaque = Premultiply(bitmap.pixels);
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    MarkChanged();
 }
 
 Bitmap TextureStorage::Read()
@@ -128,16 +206,28 @@ Bitmap TextureStorage::Read()
     Bitmap bitmap(m_size);
     BindFramebuffer();
     glReadPixels(0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    if (!m_isOpaque) Unpremultiply(bitmap.pixels);
+    if (IsOneChannel()) {
+        // The framebuffer shows the alpha in red, unswizzled.
+        const uint8_t colour = m_ink == Ink::White ? 255 : 0;
+        for (Color32& pixel : bitmap.pixels)
+            pixel = pixel.r == 0 ? Color32{0, 0, 0, 0} : Color32{colour, colour, colour, pixel.r};
+    } else if (!m_isOpaque) {
+        Unpremultiply(bitmap.pixels);
+    }
     return bitmap;
 }
 
 void TextureStorage::Write(int x, int y, Bitmap patch)
 {
-    m_isOpaque = Premultiply(patch.pixels) && m_isOpaque;
+    if (IsOneChannel() && InkOf<Ink>(patch.pixels) != m_ink) Widen();
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexSubImage2D(
-        GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+    if (IsOneChannel()) {
+        UploadAlphas(patch.size, x, y, AlphasOf(patch.pixels));
+    } else {
+        m_isOpaque = Premultiply(patch.pixels) && m_isOpaque;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+            patch.pixels.data());
+    }
     MarkChanged();
 }
 
@@ -149,6 +239,7 @@ void TextureStorage::BindAsSource(bool needsMipmaps)
 
 void TextureStorage::BindAsTarget(bool willBeOpaque)
 {
+    Widen();
     BindFramebuffer();
     m_isOpaque = willBeOpaque;
     MarkChanged();

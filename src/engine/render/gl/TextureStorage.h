@@ -8,7 +8,8 @@ namespace Engine {
 class Application;
 
 /// A texture's pixels on the graphics card, where their alpha is premultiplied so that filtering leaves no dark
-/// fringes. Its texture owns it.
+/// fringes. Pixels that are all black or all white but for their alpha, as line art is, keep only the alpha, a quarter
+/// of the memory, and read the same to every shader. Its texture owns it.
 class TextureStorage {
 public:
     /// Moves the pixels there the first time.
@@ -30,7 +31,16 @@ public:
     /// The caller is about to replace all the pixels.
     void BindAsTarget(bool willBeOpaque);
 
+    /// Only the alpha is held.
+    bool IsOneChannel() const { return m_ink != Ink::None; }
+
 private:
+    /// The colour of every pixel of a texture that holds only alpha.
+    enum class Ink { None, Black, White };
+
+    void Upload(std::vector<Color32> pixels);
+    /// Makes room for pixels of any colour.
+    void Widen();
     void BindFramebuffer();
     void MarkChanged();
 
@@ -39,6 +49,7 @@ private:
     uint64_t m_revision = 0;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
+    Ink m_ink = Ink::None;
     bool m_isOpaque = false;
     bool m_hasMipmaps = false;
 };
