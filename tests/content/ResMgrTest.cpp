@@ -3,6 +3,7 @@
 #include "content/ContentTest.h"
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "ui/popups/UIManager.h"
 
@@ -84,6 +85,16 @@ TEST_F(ResMgrTest, TheThumbnailFollowsThePicturesProgress)
     EXPECT_EQ(Icon("mosaic")->Name(), "mosaic-icon");
     Picture("plain")->completed = true;
     EXPECT_EQ(Icon("plain")->Name(), "plain-icon-finish");
+}
+
+TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShows)
+{
+    Files::Write(ResMgr::GetSaveFilePath("plain-icon"), Bitmap({1200, 600}).EncodePng());
+    Picture("plain")->SaveData().coloredRegions.Add(0);
+    const Ref<Texture> icon = Icon("plain");
+    const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();
+    EXPECT_NEAR(icon->Width(), side, 1);
+    EXPECT_NEAR(icon->Height(), side / 2, 1);
 }
 
 TEST_F(ResMgrTest, DeletingProgressDropsItsThumbnailEvenOutsideTheCache)

@@ -3,17 +3,30 @@
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "framework/config/RynResourcesLoader.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
 #include "ui/popups/UIManager.h"
 
+#include <cmath>
 #include <set>
 
 namespace Palwick {
 
 namespace {
+
+/// The largest that a thumbnail in progress is shown, in canvas units: in the pop-up that unlocks it. The library's
+/// cells are smaller still.
+constexpr float kLargestShownSide = 360;
+
+/// Pixels on a side for a thumbnail on this screen, so that a large one holds no more than it can show.
+int ThumbnailSide()
+{
+    const float scale = UIManager::Exists() ? UIManager::S().GetCanvas().ScaleFactor() : 1;
+    return static_cast<int>(std::ceil(kLargestShownSide * scale));
+}
 
 /// Null when the file is missing or cannot be read: the plain thumbnail will do instead.
 std::unique_ptr<Texture> LoadUITextureFromDevice(const std::string& name)
@@ -21,7 +34,7 @@ std::unique_ptr<Texture> LoadUITextureFromDevice(const std::string& name)
     try {
         const std::optional<std::string> png = Files::Read(ResMgr::GetSaveFilePath(name));
         std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
-        return bitmap ? std::make_unique<Texture>(std::move(*bitmap)) : nullptr;
+        return bitmap ? std::make_unique<Texture>(bitmap->FittedWithin(ThumbnailSide())) : nullptr;
     } catch (const StorageError& error) {
         Log::w("The thumbnail {} cannot be read: {}", name, error.what());
         return nullptr;
@@ -96,6 +109,8 @@ void ResMgr::LoadPlainIcon(const LevelInfoPtr& level, const TextureCallback& onL
 
     const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
         if (!icon) return onLoadFinish(nullptr);
+        // Its bundle holds nothing else, and the finished one, which stands in for the art, is another.
+        icon->FitWithin(ThumbnailSide());
         level->levelIcon = icon;
         // A progress thumbnail that is already in memory is the newest, and other cells may be showing it.
         if (!level->levelIconDevice && !level->SaveData().coloredRegions.IsEmpty())

@@ -7,7 +7,9 @@
 #include <spng.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -193,6 +195,96 @@ std::string Bitmap::EncodeJpeg(int quality) const
     });
     const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
     return {reinterpret_cast<const char*>(buffer), length};
+}
+
+namespace {
+
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers, and how much of each.
+struct Cover {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Cover> CoversOf(int from, int to)
+{
+    const double step = static_cast<double>(from) / to;
+    std::vector<Cover> covers(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step;
+        const double end = (i + 1) * step;
+        Cover& cover = covers[static_cast<size_t>(i)];
+        cover.first = static_cast<int>(start);
+        for (int source = cover.first; source < from && source < end; ++source)
+            cover.shares.push_back(
+                static_cast<float>((std::min<double>(source + 1, end) - std::max<double>(source, start)) / step));
+    }
+    return covers;
+}
+
+/// Premultiplied, so that averaging leaves no fringe.
+struct Sum {
+    float r = 0, g = 0, b = 0, a = 0;
+
+    void Add(Color32 pixel, float share)
+    {
+        const float weight = share * pixel.a;
+        r += pixel.r * weight;
+        g += pixel.g * weight;
+        b += pixel.b * weight;
+        a += weight;
+    }
+
+    void Add(const Sum& other, float share)
+    {
+        r += other.r * share;
+        g += other.g * share;
+        b += other.b * share;
+        a += other.a * share;
+    }
+
+    Color32 Mean() const
+    {
+        if (a <= 0) return {0, 0, 0, 0};
+        const auto channel = [&](float value) {
+            return static_cast<uint8_t>(std::clamp(value / a + 0.5f, 0.0f, 255.0f));
+        };
+        return {channel(r), channel(g), channel(b), static_cast<uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f))};
+    }
+};
+
+} // namespace
+
+Bitmap Bitmap::FittedWithin(int side) const
+{
+    const int longer = std::max(size.width, size.height);
+    if (side <= 0 || longer <= side) return *this;
+    const double scale = static_cast<double>(side) / longer;
+    const PixelSize fitted{std::max(1, static_cast<int>(std::lround(size.width * scale))),
+        std::max(1, static_cast<int>(std::lround(size.height * scale)))};
+    const std::vector<Cover> columns = CoversOf(size.width, fitted.width);
+    const std::vector<Cover> rows = CoversOf(size.height, fitted.height);
+
+    // Rows first, then columns of the narrowed rows.
+    std::vector<Sum> narrowed(static_cast<size_t>(fitted.width) * size.height);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < fitted.width; ++x) {
+            const Cover& cover = columns[static_cast<size_t>(x)];
+            Sum& sum = narrowed[static_cast<size_t>(y) * fitted.width + x];
+            for (size_t i = 0; i < cover.shares.size(); ++i)
+                sum.Add(At(cover.first + static_cast<int>(i), y), cover.shares[i]);
+        }
+    Bitmap result(fitted);
+    for (int y = 0; y < fitted.height; ++y) {
+        const Cover& cover = rows[static_cast<size_t>(y)];
+        for (int x = 0; x < fitted.width; ++x) {
+            Sum sum;
+            for (size_t i = 0; i < cover.shares.size(); ++i)
+                sum.Add(narrowed[static_cast<size_t>(cover.first + static_cast<int>(i)) * fitted.width + x],
+                    cover.shares[i]);
+            result.At(x, y) = sum.Mean();
+        }
+    }
+    return result;
 }
 
 } // namespace Engine

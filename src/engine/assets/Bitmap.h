@@ -21,6 +21,9 @@ struct Bitmap {
     static std::optional<Bitmap> Decode(std::string_view bytes, std::string* error = nullptr);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 85) const;
+    /// No more than `side` pixels on its longer side, each the mean of the pixels that it covers, weighed by their
+    /// alpha so that clear ones leave no fringe. One that is small enough comes back as it is.
+    Bitmap FittedWithin(int side) const;
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.width + x]; }

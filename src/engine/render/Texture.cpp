@@ -48,6 +48,13 @@ void Texture::SetPixels(Bitmap bitmap)
     App().RequestDraw();
 }
 
+void Texture::FitWithin(int side)
+{
+    if (m_storage || m_pending.pixels.empty() || std::max(Width(), Height()) <= side) return;
+    m_pending = m_pending.FittedWithin(side);
+    m_size = m_pending.size;
+}
+
 void Texture::SetPatch(int x, int y, Bitmap patch)
 {
     if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())

@@ -63,6 +63,25 @@ TEST_F(BundleTest, DamagedAndAbsurdImagesAreRefused)
     EXPECT_THAT(ErrorOf(jpeg), HasSubstr("too large"));
 }
 
+TEST_F(BundleTest, AFittedImageIsTheMeanOfWhatEachPixelCoversWithNoFringe)
+{
+    // Red beside clear, in stripes of three pixels: each pixel of a third of the width covers a whole stripe.
+    Bitmap stripes({12, 6}, {0, 255, 0, 0});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 12; x += 6)
+            for (int i = 0; i < 3; ++i)
+                stripes.At(x + i, y) = kRed;
+    const Bitmap fitted = stripes.FittedWithin(4);
+    ASSERT_EQ(fitted.size, (PixelSize{4, 2}));
+    EXPECT_EQ(fitted.At(0, 0), kRed);
+    EXPECT_EQ(fitted.At(1, 1), (Color32{0, 0, 0, 0}));
+    // A quarter of the second pixel of five covers red, and the clear rest lends it no green.
+    const Bitmap odd = stripes.FittedWithin(5);
+    ASSERT_EQ(odd.size, (PixelSize{5, 3}));
+    EXPECT_EQ(odd.At(1, 0), (Color32{255, 0, 0, 64}));
+    EXPECT_EQ(stripes.FittedWithin(12).pixels, stripes.pixels);
+}
+
 TEST_F(BundleTest, AssetsAreTypedSharedAndEndWithTheirBundle)
 {
     auto bundle = Bundle::FromBytes(
