@@ -1,6 +1,7 @@
 #include "content/art/ResMgr.h"
 
 #include "content/ContentTest.h"
+#include "content/level/LevelInfo.h"
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
@@ -87,14 +88,21 @@ TEST_F(ResMgrTest, TheThumbnailFollowsThePicturesProgress)
     EXPECT_EQ(Icon("plain")->Name(), "plain-icon-finish");
 }
 
-TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShows)
+TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShowsAndItsFileAll)
 {
+    const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();
+    const auto expectFitted = [&](const Texture& icon) {
+        EXPECT_NEAR(icon.Width(), side, 1);
+        EXPECT_NEAR(icon.Height(), side / 2, 1);
+    };
+    ResMgr::S().SaveLevelTextureToDevice(Picture("gray"), std::make_unique<Texture>(Bitmap({1200, 600})));
+    expectFitted(*Picture("gray")->levelIconDevice);
+    Tick();
+    EXPECT_EQ(Bitmap::Decode(Files::Read(ResMgr::GetSaveFilePath("gray-icon")).value())->size, (PixelSize{1200, 600}));
+
     Files::Write(ResMgr::GetSaveFilePath("plain-icon"), Bitmap({1200, 600}).EncodePng());
     Picture("plain")->SaveData().coloredRegions.Add(0);
-    const Ref<Texture> icon = Icon("plain");
-    const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();
-    EXPECT_NEAR(icon->Width(), side, 1);
-    EXPECT_NEAR(icon->Height(), side / 2, 1);
+    expectFitted(*Icon("plain"));
 }
 
 TEST_F(ResMgrTest, DeletingProgressDropsItsThumbnailEvenOutsideTheCache)

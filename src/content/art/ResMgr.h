@@ -79,7 +79,8 @@ public:
     void RemoveMustCachedLevelUIIcon(const std::string& uniqueName);
     void UnloadAllUnCachedIconRes();
 
-    /// Makes it the picture's progress thumbnail, announces it, and writes it at the end of the frame.
+    /// Makes it the picture's progress thumbnail, announces it, and writes it at the end of the frame. The file keeps
+    /// every pixel; in memory it is no larger than the screen shows it.
     void SaveLevelTextureToDevice(const LevelInfoPtr& level, std::unique_ptr<Texture> texture);
     void DeleteLevelSaveTexture(const LevelInfoPtr& level);
     /// Where the thumbnail of that name is kept.
@@ -104,7 +105,7 @@ private:
     /// Null when the cache has room, or its oldest picture is pinned.
     LevelInfoPtr TakeLevelToRelease(ThumbnailCache& cache);
 
-    Routine SaveUITextureToDevice(std::string name, Ref<Texture> texture);
+    Routine SaveUITextureToDevice(std::string name, Bitmap pixels);
 
     ThumbnailCache m_plainIcons;
     ThumbnailCache m_finishIcons;

@@ -8,6 +8,7 @@
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
+#include "framework/util/Utils.h"
 #include "ui/popups/UIManager.h"
 
 #include <cmath>
@@ -17,8 +18,8 @@ namespace Palwick {
 
 namespace {
 
-/// The largest that a thumbnail in progress is shown, in canvas units: in the pop-up that unlocks it. The library's
-/// cells are smaller still.
+/// The largest that a thumbnail is shown, in canvas units: in the pop-up that unlocks a picture. The library's cells
+/// are smaller still.
 constexpr float kLargestShownSide = 360;
 
 /// Pixels on a side for a thumbnail on this screen, so that a large one holds no more than it can show.
@@ -90,6 +91,8 @@ void ResMgr::LoadFinishIcon(const LevelInfoPtr& level, const TextureCallback& on
 
     const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
         if (icon) {
+            // Where memory is short it stands in for the art, at every pixel.
+            if (!Utils::IsLowMemoryDevice()) icon->FitWithin(ThumbnailSide());
             level->levelFinishIcon = icon;
             m_finishIcons.Add(level);
         }
@@ -175,17 +178,19 @@ std::string ResMgr::GetSaveFilePath(const std::string& name)
 void ResMgr::SaveLevelTextureToDevice(const LevelInfoPtr& level, std::unique_ptr<Texture> texture)
 {
     const Ref<Texture> thumbnail = texture.get();
+    if (texture) {
+        StartRoutine(SaveUITextureToDevice(level->configData.AssetIconName(), texture->Pixels()));
+        texture->FitWithin(ThumbnailSide());
+    }
     level->levelIconDevice = std::move(texture);
-    StartRoutine(SaveUITextureToDevice(level->configData.AssetIconName(), thumbnail));
     EventSystem::S().Send(eGameMessage::LevelUITextureUpdateEvent, {level, thumbnail});
 }
 
-Routine ResMgr::SaveUITextureToDevice(std::string name, Ref<Texture> texture)
+Routine ResMgr::SaveUITextureToDevice(std::string name, Bitmap pixels)
 {
     co_await EndOfFrame();
-    if (!texture) co_return;
     try {
-        Files::Write(GetSaveFilePath(name), texture->Pixels().EncodePng());
+        Files::Write(GetSaveFilePath(name), pixels.EncodePng());
     } catch (const StorageError& error) {
         Log::w("The thumbnail {} cannot be written: {}", name, error.what());
         ShowStorageFullPopup();

@@ -2,6 +2,9 @@
 
 #include "engine/core/Application.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -56,6 +59,17 @@ private:
 void PostToBackground(std::function<void()> task)
 {
     ThreadPool::S().Post(std::move(task));
+}
+
+void GiveMemoryBack()
+{
+    // Asking again while it waits its turn asks for nothing more.
+    static std::atomic<bool> isWaiting = false;
+    if (isWaiting.exchange(true)) return;
+    PostToBackground([] {
+        isWaiting = false;
+        malloc_trim(0);
+    });
 }
 
 } // namespace Engine

@@ -9,6 +9,10 @@ namespace Engine {
 /// Hands a task to the run's few helper threads. A quit waits for the tasks that are left.
 void PostToBackground(std::function<void()> task);
 
+/// Gives the pages that the heap holds free back to the system, on a helper thread, once the tasks before it are done.
+/// The heap keeps what a frame frees for the next, so this is for after a large change, such as a picture opening.
+void GiveMemoryBack();
+
 /// Works a value out on a helper thread, so `task` must own all that it uses. Dropping the future never waits.
 template <class Task>
 auto RunInBackground(Task task)

@@ -1,6 +1,7 @@
 #include "engine/window/RunInWindow.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -49,9 +50,13 @@ public:
             if (m_window.HandleEvents()) m_lastStir = Clock::now();
             TickTo(Clock::now());
             if (IsStill()) {
+                // What was freed while things happened is given back once they stop, when the time that it takes
+                // is nobody's loss.
+                if (!std::exchange(m_isDozing, true)) GiveMemoryBack();
                 Doze();
                 continue;
             }
+            m_isDozing = false;
             // A late frame is not made up for: that would only be a stutter the other way.
             due = std::max(due + kFramePeriod, Clock::now());
             std::this_thread::sleep_until(due);
@@ -80,6 +85,7 @@ private:
     Clock::time_point m_lastTick = Clock::now();
     /// When there was last an event, a change to be seen or work in the background.
     Clock::time_point m_lastStir = m_lastTick;
+    bool m_isDozing = false;
 };
 
 /// On standard error for a terminal, and in a box for a player who started the game from the desktop's menu and would

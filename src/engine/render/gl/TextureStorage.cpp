@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureStorage.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Background.h"
 #include "engine/render/gl/GlContext.h"
 
 #include <GLES3/gl3.h>
@@ -113,13 +114,13 @@ public:
         glDeleteTextures(1, &texture);
     }
 
+    static bool IsLarge(PixelSize size) { return size.width > 1024 && size.height > 1024; }
+
 private:
     struct Spare {
         GLuint texture = 0;
         bool isOneChannel = false;
     };
-
-    static bool IsLarge(PixelSize size) { return size.width > 1024 && size.height > 1024; }
 
     void ChangeTo(PixelSize size)
     {
@@ -168,6 +169,8 @@ TextureStorage::~TextureStorage()
 
 void TextureStorage::Upload(std::vector<Color32> pixels)
 {
+    // A large image is a picture or a screen opening, and what was decoded or built for it is garbage now.
+    if (Spares::IsLarge(m_size)) GiveMemoryBack();
     m_ink = InkOf<Ink>(pixels);
     m_isOpaque = !IsOneChannel() && Premultiply(pixels);
     m_texture = Spares::Get().Take(m_size, IsOneChannel());
