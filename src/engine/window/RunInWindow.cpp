@@ -1,7 +1,6 @@
 #include "engine/window/RunInWindow.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Background.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -11,6 +10,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <csignal>
@@ -51,8 +51,8 @@ public:
             TickTo(Clock::now());
             if (IsStill()) {
                 // What was freed while things happened is given back once they stop, when the time that it takes
-                // is nobody's loss.
-                if (!std::exchange(m_isDozing, true)) GiveMemoryBack();
+                // is nobody's loss. On this thread: work in the background would wake the game again.
+                if (!std::exchange(m_isDozing, true)) malloc_trim(0);
                 Doze();
                 continue;
             }
