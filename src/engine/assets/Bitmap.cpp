@@ -221,36 +221,14 @@ std::vector<Cover> CoversOf(int from, int to)
     return covers;
 }
 
-/// Premultiplied, so that averaging leaves no fringe.
-struct Sum {
-    float r = 0, g = 0, b = 0, a = 0;
-
-    void Add(Color32 pixel, float share)
-    {
-        const float weight = share * pixel.a;
-        r += pixel.r * weight;
-        g += pixel.g * weight;
-        b += pixel.b * weight;
-        a += weight;
-    }
-
-    void Add(const Sum& other, float share)
-    {
-        r += other.r * share;
-        g += other.g * share;
-        b += other.b * share;
-        a += other.a * share;
-    }
-
-    Color32 Mean() const
-    {
-        if (a <= 0) return {0, 0, 0, 0};
-        const auto channel = [&](float value) {
-            return static_cast<uint8_t>(std::clamp(value / a + 0.5f, 0.0f, 255.0f));
-        };
-        return {channel(r), channel(g), channel(b), static_cast<uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f))};
-    }
-};
+/// Four premultiplied channels from their sums, in which each colour is weighed by its alpha.
+Color32 Unweighed(const float* sums)
+{
+    const float alpha = sums[3];
+    if (alpha < 0.5f) return {0, 0, 0, 0};
+    const auto channel = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+    return {channel(sums[0] / alpha), channel(sums[1] / alpha), channel(sums[2] / alpha), channel(alpha)};
+}
 
 } // namespace
 
@@ -264,25 +242,46 @@ Bitmap Bitmap::FittedWithin(int side) const
     const std::vector<Cover> columns = CoversOf(size.width, fitted.width);
     const std::vector<Cover> rows = CoversOf(size.height, fitted.height);
 
-    // Rows first, then columns of the narrowed rows.
-    std::vector<Sum> narrowed(static_cast<size_t>(fitted.width) * size.height);
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < fitted.width; ++x) {
-            const Cover& cover = columns[static_cast<size_t>(x)];
-            Sum& sum = narrowed[static_cast<size_t>(y) * fitted.width + x];
-            for (size_t i = 0; i < cover.shares.size(); ++i)
-                sum.Add(At(cover.first + static_cast<int>(i), y), cover.shares[i]);
+    // Rows first, then columns of the narrowed rows, in channels weighed by alpha so that clear pixels leave no fringe.
+    const size_t narrowWidth = static_cast<size_t>(fitted.width) * 4;
+    std::vector<float> narrowed(narrowWidth * size.height);
+    std::vector<float> weighed(static_cast<size_t>(size.width) * 4);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Color32 pixel = At(x, y);
+            const float alpha = pixel.a;
+            float* channels = &weighed[static_cast<size_t>(x) * 4];
+            channels[0] = pixel.r * alpha;
+            channels[1] = pixel.g * alpha;
+            channels[2] = pixel.b * alpha;
+            channels[3] = alpha;
         }
+        float* narrow = &narrowed[y * narrowWidth];
+        for (const Cover& cover : columns) {
+            const float* source = &weighed[static_cast<size_t>(cover.first) * 4];
+            std::array<float, 4> sums{};
+            for (const float share : cover.shares) {
+                for (size_t channel = 0; channel < 4; ++channel)
+                    sums[channel] += source[channel] * share;
+                source += 4;
+            }
+            narrow = std::copy(sums.begin(), sums.end(), narrow);
+        }
+    }
     Bitmap result(fitted);
+    std::vector<float> sums(narrowWidth);
     for (int y = 0; y < fitted.height; ++y) {
         const Cover& cover = rows[static_cast<size_t>(y)];
-        for (int x = 0; x < fitted.width; ++x) {
-            Sum sum;
-            for (size_t i = 0; i < cover.shares.size(); ++i)
-                sum.Add(narrowed[static_cast<size_t>(cover.first + static_cast<int>(i)) * fitted.width + x],
-                    cover.shares[i]);
-            result.At(x, y) = sum.Mean();
+        std::ranges::fill(sums, 0.0f);
+        for (size_t i = 0; i < cover.shares.size(); ++i) {
+            const float* __restrict source = &narrowed[(static_cast<size_t>(cover.first) + i) * narrowWidth];
+            float* __restrict sum = sums.data();
+            const float share = cover.shares[i];
+            for (size_t k = 0; k < narrowWidth; ++k)
+                sum[k] += source[k] * share;
         }
+        for (int x = 0; x < fitted.width; ++x)
+            result.At(x, y) = Unweighed(&sums[static_cast<size_t>(x) * 4]);
     }
     return result;
 }

@@ -27,8 +27,8 @@ public:
     /// A copy, read back if need be.
     Bitmap Pixels() const;
     void SetPixels(Bitmap bitmap);
-    /// No more than `side` pixels on its longer side, each the mean of those that it covers; for a texture that has not
-    /// yet been drawn.
+    /// No more than `side` pixels on its longer side, as `Bitmap::FittedWithin`; for a texture that has not yet been
+    /// drawn.
     void FitWithin(int side);
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);

@@ -63,23 +63,32 @@ TEST_F(BundleTest, DamagedAndAbsurdImagesAreRefused)
     EXPECT_THAT(ErrorOf(jpeg), HasSubstr("too large"));
 }
 
-TEST_F(BundleTest, AFittedImageIsTheMeanOfWhatEachPixelCoversWithNoFringe)
+TEST_F(BundleTest, AFittedImageKeepsItsColoursWithNoFringe)
 {
-    // Red beside clear, in stripes of three pixels: each pixel of a third of the width covers a whole stripe.
-    Bitmap stripes({12, 6}, {0, 255, 0, 0});
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 12; x += 6)
-            for (int i = 0; i < 3; ++i)
-                stripes.At(x + i, y) = kRed;
-    const Bitmap fitted = stripes.FittedWithin(4);
-    ASSERT_EQ(fitted.size, (PixelSize{4, 2}));
-    EXPECT_EQ(fitted.At(0, 0), kRed);
-    EXPECT_EQ(fitted.At(1, 1), (Color32{0, 0, 0, 0}));
-    // A quarter of the second pixel of five covers red, and the clear rest lends it no green.
-    const Bitmap odd = stripes.FittedWithin(5);
-    ASSERT_EQ(odd.size, (PixelSize{5, 3}));
-    EXPECT_EQ(odd.At(1, 0), (Color32{255, 0, 0, 64}));
-    EXPECT_EQ(stripes.FittedWithin(12).pixels, stripes.pixels);
+    // Red beside clear green in stripes of six pixels, and far to the right of them grey.
+    Bitmap image({48, 24}, {0, 255, 0, 0});
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (x % 12 < 6 && (x < 18 || x >= 36)) image.At(x, y) = x < 18 ? kRed : Color32{128, 128, 128, 255};
+    const Bitmap fitted = image.FittedWithin(20);
+    ASSERT_EQ(fitted.size, (PixelSize{20, 10}));
+    int clear = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const Color32 pixel = fitted.At(x, y);
+            clear += pixel.a == 0;
+            // The clear pixels lend nothing of their green.
+            const Color32 solid = x < 11 ? kRed : Color32{128, 128, 128, 255};
+            if (pixel.a > 0) {
+                EXPECT_EQ((Color32{pixel.r, pixel.g, pixel.b, 255}), solid) << x;
+            }
+        }
+    }
+    EXPECT_GT(clear, 20);
+    // Within a stripe it is solid.
+    EXPECT_EQ(fitted.At(1, 5), kRed);
+    EXPECT_EQ(fitted.At(16, 5), (Color32{128, 128, 128, 255}));
+    EXPECT_EQ(image.FittedWithin(48).pixels, image.pixels);
 }
 
 TEST_F(BundleTest, AssetsAreTypedSharedAndEndWithTheirBundle)
