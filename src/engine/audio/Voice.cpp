@@ -180,8 +180,9 @@ Voice::Voice(std::unique_ptr<StreamedSound> stream, bool isLooping, float volume
 Voice::~Voice()
 {
     if (m_stream) {
-        if (OwnsMusic()) Mix_HaltMusic();
-        if (OwnsMusic()) g_musicOwner = nullptr;
+        if (!OwnsMusic()) return;
+        Mix_HaltMusic();
+        g_musicOwner = nullptr;
         return;
     }
     Mix_HaltChannel(m_channel);

@@ -41,14 +41,18 @@ void Unpremultiply(std::vector<Color32>& pixels)
 template <class Ink>
 Ink InkOf(const std::vector<Color32>& pixels)
 {
+    // Looked at in runs, so that art in colour is soon told apart.
+    constexpr size_t kRun = 4096;
     unsigned any = 0;
     unsigned every = 255;
     unsigned alphas = 255;
-    for (const Color32 pixel : pixels) {
-        const unsigned colour = pixel.a == 0 ? 0 : pixel.r | pixel.g | pixel.b;
-        any |= colour;
-        every &= pixel.a == 0 ? 255 : pixel.r & pixel.g & pixel.b;
-        alphas &= pixel.a;
+    for (size_t start = 0; start < pixels.size() && (any == 0 || every == 255); start += kRun) {
+        const auto end = pixels.begin() + static_cast<ptrdiff_t>(std::min(pixels.size(), start + kRun));
+        for (auto pixel = pixels.begin() + static_cast<ptrdiff_t>(start); pixel != end; ++pixel) {
+            any |= pixel->a == 0 ? 0 : pixel->r | pixel->g | pixel->b;
+            every &= pixel->a == 0 ? 255 : pixel->r & pixel->g & pixel->b;
+            alphas &= pixel->a;
+        }
     }
     if (pixels.empty() || alphas == 255) return Ink::None;
     return any == 0 ? Ink::Black : every == 255 ? Ink::White : Ink::None;
