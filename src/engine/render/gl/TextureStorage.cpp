@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Engine {
 
@@ -37,39 +38,41 @@ void Unpremultiply(std::vector<Color32>& pixels)
     }
 }
 
-/// The one colour that every visible pixel has, if it is black or white and some pixels are not opaque.
+/// The one colour that every visible pixel has, if it is black or white and some pixels are not opaque; and then
+/// their alphas, which are gathered as the pixels are looked at.
 template <class Ink>
-Ink InkOf(const std::vector<Color32>& pixels)
+Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& alphas)
 {
-    // Looked at in runs, so that art in colour is soon told apart.
+    // Looked at in runs, so that art in colour is soon told apart, having touched little of the room for alphas.
     constexpr size_t kRun = 4096;
+    alphas = std::make_unique_for_overwrite<uint8_t[]>(pixels.size());
     unsigned any = 0;
     unsigned every = 255;
-    unsigned alphas = 255;
+    unsigned opaque = 255;
     for (size_t start = 0; start < pixels.size() && (any == 0 || every == 255); start += kRun) {
-        const auto end = pixels.begin() + static_cast<ptrdiff_t>(std::min(pixels.size(), start + kRun));
-        for (auto pixel = pixels.begin() + static_cast<ptrdiff_t>(start); pixel != end; ++pixel) {
-            any |= pixel->a == 0 ? 0 : pixel->r | pixel->g | pixel->b;
-            every &= pixel->a == 0 ? 255 : pixel->r & pixel->g & pixel->b;
-            alphas &= pixel->a;
+        const size_t end = std::min(pixels.size(), start + kRun);
+        for (size_t i = start; i < end; ++i) {
+            const Color32 pixel = pixels[i];
+            const unsigned clear = pixel.a == 0 ? 255 : 0;
+            any |= (pixel.r | pixel.g | pixel.b) & ~clear;
+            every &= (pixel.r & pixel.g & pixel.b) | clear;
+            opaque &= pixel.a;
+            alphas[i] = pixel.a;
         }
     }
-    if (pixels.empty() || alphas == 255) return Ink::None;
-    return any == 0 ? Ink::Black : every == 255 ? Ink::White : Ink::None;
-}
-
-std::vector<uint8_t> AlphasOf(const std::vector<Color32>& pixels)
-{
-    std::vector<uint8_t> alphas(pixels.size());
-    std::ranges::transform(pixels, alphas.begin(), [](Color32 pixel) { return pixel.a; });
-    return alphas;
+    const Ink ink = pixels.empty() || opaque == 255 ? Ink::None
+        : any == 0                                  ? Ink::Black
+        : every == 255                              ? Ink::White
+                                                    : Ink::None;
+    if (ink == Ink::None) alphas.reset();
+    return ink;
 }
 
 /// Rows of single bytes are packed tight.
-void UploadAlphas(PixelSize size, int x, int y, const std::vector<uint8_t>& alphas)
+void UploadAlphas(PixelSize size, int x, int y, const uint8_t* alphas)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, alphas);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -175,7 +178,8 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
 {
     // A large image is a picture or a screen opening, and what was decoded or built for it is garbage now.
     if (Spares::IsLarge(m_size)) GiveMemoryBack();
-    m_ink = InkOf<Ink>(pixels);
+    std::unique_ptr<uint8_t[]> alphas;
+    m_ink = InkOf<Ink>(pixels, alphas);
     m_isOpaque = !IsOneChannel() && Premultiply(pixels);
     m_texture = Spares::Get().Take(m_size, IsOneChannel());
     if (m_texture == 0) m_texture = NewTexture(m_size, IsOneChannel());
@@ -190,7 +194,7 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    UploadAlphas(m_size, 0, 0, AlphasOf(pixels));
+    UploadAlphas(m_size, 0, 0, alphas.get());
 }
 
 void TextureStorage::Widen()
@@ -226,10 +230,11 @@ Bitmap TextureStorage::Read()
 
 void TextureStorage::Write(int x, int y, Bitmap patch)
 {
-    if (IsOneChannel() && InkOf<Ink>(patch.pixels) != m_ink) Widen();
+    std::unique_ptr<uint8_t[]> alphas;
+    if (IsOneChannel() && InkOf<Ink>(patch.pixels, alphas) != m_ink) Widen();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     if (IsOneChannel()) {
-        UploadAlphas(patch.size, x, y, AlphasOf(patch.pixels));
+        UploadAlphas(patch.size, x, y, alphas.get());
     } else {
         m_isOpaque = Premultiply(patch.pixels) && m_isOpaque;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
