@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/FailingCalls.h"
 #include "drive/GameCommands.h"
 #include "drive/Monkey.h"
 #include "drive/OpenPicture.h"
@@ -25,6 +26,8 @@ namespace {
 void Home(Driver& driver, Arguments&)
 {
     WaitForHome(driver);
+    if (const std::string over = PopupsOverHome(); !over.empty())
+        driver.Output() << "home: the library is under " << over << std::endl;
 }
 
 void Popup(Driver& driver, Arguments& arguments)
@@ -105,7 +108,7 @@ void Paint(Driver& driver, Arguments& arguments)
 
 void Monkey(Driver& driver, Arguments& arguments)
 {
-    PlayAtRandom(driver, arguments.Count());
+    driver.Output() << PlayAtRandom(driver, arguments.Count()).Summary() << std::endl;
 }
 
 void Tree(Driver& driver, Arguments& /*arguments*/)
@@ -115,7 +118,12 @@ void Tree(Driver& driver, Arguments& /*arguments*/)
 
 void Shot(Driver& /*driver*/, Arguments& arguments)
 {
-    Files::Write(std::filesystem::absolute(arguments.Word()), Renderer::S().Screenshot().EncodePng());
+    Files::Write(std::filesystem::absolute(arguments.Rest()), Renderer::S().Screenshot().EncodePng());
+}
+
+void FailCalls(Driver& /*driver*/, Arguments& arguments)
+{
+    MakeCallsFail(arguments.Word());
 }
 
 /// A name may have several forms, told apart by how many words they take.
@@ -124,10 +132,12 @@ struct Command {
     std::string_view parameters;
     void (*run)(Driver&, Arguments&);
     std::string_view help;
+    /// The last parameter takes the rest of the line, blanks and all.
+    bool takesRest = false;
 };
 
 constexpr Command kCommands[] = {
-    {"home", "", Home, "runs until the library is up and takes input"},
+    {"home", "", Home, "runs until the library is up and takes input, and names the pop-ups over it"},
     {"wait", "S", Wait, "runs for S seconds"},
     {"until", "PATH", Until, "runs until the node is visible, for at most 30 seconds"},
     {"until", "PATH S", Until, "the same, for at most S seconds"},
@@ -139,12 +149,13 @@ constexpr Command kCommands[] = {
     {"back", "", Back, "presses the back key"},
     {"background", "S", Background, "pauses for S seconds, and resumes"},
     {"clock", "YYYY-MM-DD HH:MM", Clock, "sets the calendar"},
+    {"fail", "METHOD", FailCalls, "makes every later call of the plugin's method (or CLASS.METHOD) throw"},
     {"paint", "N", Paint, "fills N regions, or with \"all\" the rest, by tapping swatches and numbers"},
     {"popup", "NUMBER", Popup, "opens a pop-up with sample inputs"},
     {"open", "NAME", Open, "selects a picture, and runs until it can be coloured"},
-    {"monkey", "N", Monkey, "makes N seeded random moves"},
+    {"monkey", "N", Monkey, "plays N seeded random moves, and prints what it has reached"},
     {"tree", "", Tree, "prints the visible nodes: path, x, y, width, height, text"},
-    {"shot", "FILE", Shot, "writes the screen as a PNG"},
+    {"shot", "FILE", Shot, "writes the screen as a PNG; the name may hold blanks", true},
 };
 
 std::string Usage(const Command& command)
@@ -161,7 +172,9 @@ void RunCommand(Driver& driver, std::string_view line)
     std::vector<std::string> forms;
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
-        if (Arguments(command.parameters).CountLeft() == arguments.CountLeft()) return command.run(driver, arguments);
+        const int wanted = Arguments(command.parameters).CountLeft();
+        const int given = arguments.CountLeft();
+        if (given == wanted || (command.takesRest && given > wanted)) return command.run(driver, arguments);
         forms.push_back(Usage(command));
     }
     if (forms.empty()) Fail(fmt::format("there is no command \"{}\"", name));

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Commands.h"
+#include "drive/FailingCalls.h"
 #include "drive/Sight.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
@@ -58,6 +59,8 @@ Driver::Driver(std::ostream& output) : m_output(output)
 {
     LogStream::S().written.Add(this, [this](const LogEntry& entry) {
         if (m_allowsStorageErrors && IsStorageError(entry.message)) return;
+        // The script asked for it, to see what the game makes of it.
+        if (entry.message.starts_with(kPlantedFailure)) return;
         if (entry.kind == LogKind::Exception && m_exception.empty()) m_exception = entry.message;
     });
 }
@@ -109,6 +112,16 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
         if (framesLeft <= 0) Fail(fmt::format("gave up waiting for {} after {} s", what, seconds));
         Tick();
     }
+}
+
+bool Driver::TryWaitUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (App().IsQuitRequested()) Fail("the game quit while waiting");
+        if (framesLeft <= 0) return false;
+        Tick();
+    }
+    return true;
 }
 
 void Driver::Tap(Vec2 position)

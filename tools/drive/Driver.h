@@ -37,6 +37,8 @@ public:
     void Wait(float seconds);
     /// `what` completes "gave up waiting for".
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
+    /// False when the time ran out first. It fails only if the game quits.
+    bool TryWaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
 
     void Tap(Engine::Vec2 position);
     /// The middle of what shows of the node. Whatever lies over it gets the tap.

@@ -2,7 +2,10 @@
 
 #include "drive/Driver.h"
 #include "drive/PopupSamples.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/TouchArea.h"
+#include "ui/home/MainScreen.h"
 #include "ui/loading/LoadingTransition.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/Screen.h"
@@ -26,6 +29,17 @@ void WaitForHome(Driver& driver)
 {
     driver.Tick();
     driver.WaitUntil(IsAtHome, "the library");
+}
+
+std::string PopupsOverHome()
+{
+    if (!IsAtHome() || !MainScreen::Current()) return {};
+    const Node* hit = HitTest(WorldToScreen(MainScreen::Current()->GetNode().WorldRect().Center()));
+    std::vector<std::string> names;
+    for (const Ref<Popup>& popup : UIManager::S().ActivePopups())
+        if (popup && popup->IsOpen() && hit && hit->IsInside(popup->GetNode()))
+            names.insert(names.begin(), popup->GetNode().Name());
+    return fmt::format("{}", fmt::join(names, ", "));
 }
 
 void OpenPopup(Driver& driver, int number)

@@ -10,6 +10,9 @@ class Driver;
 /// the last fill, before anything that follows from it.
 void PaintRegions(Driver& driver, std::optional<int> count);
 
+/// A picture is open, loaded and not on its way out.
+bool IsColouring();
+
 /// One tap towards finishing the open picture, on a number or a swatch. False when there is none to tap just now.
 bool TryToPaint(Driver& driver);
 

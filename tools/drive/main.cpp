@@ -2,6 +2,7 @@
 #include "desktop/Desktop.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/FailingCalls.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Fonts.h"
@@ -36,9 +37,12 @@ int Run(int argc, char** argv)
     std::string date;
     std::string seed = "1";
     std::string scriptName;
+    bool allowsStorageErrors = false;
     CommandLine commandLine("pellamor-drive", "Plays Pellamor from a script, with no display and in simulated time.");
     commandLine.AddOption("--date", date, "Where the calendar starts, as \"YYYY-MM-DD HH:MM\"");
     commandLine.AddOption("--seed", seed, "The seed of all that is random; 1 unless it is given");
+    commandLine.AddFlag("--allow-storage-errors", allowsStorageErrors,
+        "Go on when the game cannot read or write a file, as on a full disk, and let it deal with that");
     commandLine.AddOption("SCRIPT", scriptName, "A file of commands, or - for standard input");
     commandLine.SetFooter(Drive::DescribeCommands());
     if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
@@ -59,7 +63,8 @@ int Run(int argc, char** argv)
     if (!date.empty()) SetDate(date);
 
     Drive::Driver driver;
-    Desktop::Install({.touchesDesktop = false});
+    if (allowsStorageErrors) driver.AllowStorageErrors();
+    Native::S().SetPlugin(Drive::WithFailingCalls(Desktop::MakePlugin({.touchesDesktop = false})));
     Palwick::BootGame();
     driver.Tick();
     driver.RunScript(script);

@@ -3,6 +3,7 @@
 #include "desktop/plugin/MethodTable.h"
 #include "engine/core/LogStream.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 
 #include <filesystem>
@@ -50,7 +51,9 @@ void CallLog::Write(std::string_view className, std::string_view method, const J
     if (const std::string name = Settings::S().TextOr("callLog", ""); name != m_name) Open(name);
     if (!m_file.is_open()) return;
     const Json shown = WithoutSecrets(className, method, arguments);
-    const Json line = Json::MakeObject({{"class", className}, {"method", method}, {"args", shown}});
+    // In whole milliseconds, so that the lines of one run can be told apart by when they came.
+    const double time = std::round(Time::Game() * 1000) / 1000;
+    const Json line = Json::MakeObject({{"time", time}, {"class", className}, {"method", method}, {"args", shown}});
     m_file << line.Text() << '\n' << std::flush;
 }
 

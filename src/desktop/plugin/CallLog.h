@@ -7,7 +7,7 @@
 namespace Desktop {
 
 /// Appends a line of JSON for each call to the file that the setting "callLog" names, if it names one. A relative name
-/// lies in the data folder. Keys and tokens are written as "***".
+/// lies in the data folder. Each line has the game time in seconds. Keys and tokens are written as "***".
 class CallLog {
 public:
     /// The class of the lines that tell what the plugin itself asks of the desktop.

@@ -78,6 +78,11 @@ void CommandLine::AddOption(const std::string& name, std::string& value, const s
     m_parser->add_option(name, value, help)->required(!name.starts_with('-'));
 }
 
+void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help)
+{
+    m_parser->add_flag(name, value, help);
+}
+
 void CommandLine::SetFooter(const std::string& text)
 {
     m_parser->footer(text);

@@ -18,6 +18,8 @@ public:
 
     /// One of the program's own. A name without dashes is a positional argument, and is required.
     void AddOption(const std::string& name, std::string& value, const std::string& help);
+    /// One that takes no value: it sets `value` when it is given.
+    void AddFlag(const std::string& name, bool& value, const std::string& help);
     void SetFooter(const std::string& text);
 
     /// The status to exit with when the program is not to run: it has printed its help, its version or what was wrong.
