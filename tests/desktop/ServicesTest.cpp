@@ -1,5 +1,6 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Device.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "framework/config/RynAppConfig.h"
 #include "platform/bridge/NimJni.h"
@@ -102,9 +103,14 @@ TEST_F(ServicesTest, NotificationsAreReplacedAndCancelledById)
 
     App().SetPaused(true);
     RunFor(3);
-    EXPECT_EQ(Files::Read(m_folder / "calls.jsonl")->substr(seen),
-        R"({"class":"Desktop","method":"notify","args":["title","body"]})"
-        "\n");
+    // The game time stands still in the background, and the line has it.
+    const std::string added = Files::Read(m_folder / "calls.jsonl")->substr(seen);
+    const Json time = Json::Parse(added).value_or(Json())["time"];
+    EXPECT_NEAR(time.AsNumber().value_or(-1), Time::Game(), 0.001);
+    EXPECT_EQ(added,
+        R"({"time":)" + time.Text() +
+            R"(,"class":"Desktop","method":"notify","args":["title","body"]})"
+            "\n");
 }
 
 TEST_F(ServicesTest, TheAlbumNeverOverwritesAndOwnsUpToAFailure)

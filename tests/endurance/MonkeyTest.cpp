@@ -40,7 +40,12 @@ TEST_P(MonkeyTest, NothingBreaksAndTheLibraryCanAlwaysBeReached)
         m_log.clear();
         m_calls.clear();
     }
-    fmt::print("The monkey finished {} pictures\n", DataManager::totalWinCount.Get());
+    // A monkey that never gets into a picture tests little but the library.
+    const Drive::Reached& reached = Drive::PlayAtRandom(Driver(), 0);
+    fmt::print("seed {}, ads {}: {}\n", Testing::Seed(), GetParam() ? "on" : "off", reached.Summary());
+    EXPECT_GT(reached.picturesOpened, 0);
+    EXPECT_THAT(reached.stuck, testing::IsEmpty());
+    EXPECT_EQ(reached.picturesFinished, DataManager::totalWinCount.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MonkeyTest, testing::Bool(), [](const auto& ads) { return ads.param ? "On" : "Off"; });

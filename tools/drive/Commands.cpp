@@ -153,7 +153,7 @@ constexpr Command kCommands[] = {
     {"paint", "N", Paint, "fills N regions, or with \"all\" the rest, by tapping swatches and numbers"},
     {"popup", "NUMBER", Popup, "opens a pop-up with sample inputs"},
     {"open", "NAME", Open, "selects a picture, and runs until it can be coloured"},
-    {"monkey", "N", Monkey, "plays N seeded random moves, and prints what it has reached"},
+    {"monkey", "N", Monkey, "plays N seeded random moves, and prints what it has reached since its first"},
     {"tree", "", Tree, "prints the visible nodes: path, x, y, width, height, text"},
     {"shot", "FILE", Shot, "writes the screen as a PNG; the name may hold blanks", true},
 };

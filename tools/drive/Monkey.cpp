@@ -31,6 +31,8 @@ constexpr std::string_view kStayButton = "ButtonQuitStart";
 constexpr int64_t kDay = 86'400;
 /// A player who is asked whether to quit, and cannot stay by then, is stuck.
 constexpr int kTriesToStay = 6;
+/// Moves of a second or so, with the quit question under something else: longer than any advert.
+constexpr int kMovesUnder = 60;
 /// Without a change of screen, pop-up, colouring or completion.
 constexpr int kMovesWithoutChange = 400;
 /// The most regions that one stretch of colouring fills.
@@ -127,6 +129,7 @@ public:
             if (Stay(driver, *question)) return;
         } else {
             m_triesToStay = 0;
+            m_movesUnder = 0;
         }
 
         bool hasMoved = false;
@@ -194,16 +197,33 @@ private:
             driver.Wait(0.5f);
             return true;
         }
-        if (++m_triesToStay > kTriesToStay) {
-            Report(fmt::format("the quit question does not close on {}", DescribeState()));
-            return false;
-        }
         const std::optional<VisibleNode> stay = FindVisible(kStayButton);
-        if (stay && HitTest(stay->shown.Center()) && HitTest(stay->shown.Center())->IsInside(*stay->node))
+        if (stay && Reaches(*stay)) {
+            if (++m_triesToStay > kTriesToStay) return false;
             driver.Tap(stay->shown.Center());
-        else
+            driver.Wait(0.5f);
+            if (m_triesToStay == kTriesToStay && QuitQuestion())
+                Report(fmt::format("the quit question does not close on {}", DescribeState()));
+            return true;
+        }
+
+        // Something lies in front of the question: an advert, which ends by itself, or a pop-up, which the back key
+        // ought to close.
+        if (m_movesUnder >= kMovesUnder) return false;
+        const Node* hit = stay ? HitTest(stay->shown.Center()) : nullptr;
+        const Popup* front = hit ? hit->FindUpwards<Popup>() : nullptr;
+        const std::string over = front ? front->GetNode().Name() : hit ? NamedPath(*hit) : "nothing";
+        const std::string before = NamesOf(OpenPopups());
+        if (m_random.Range(0, 3) == 0)
             driver.Back();
-        driver.Wait(0.5f);
+        else
+            driver.Wait(1);
+        if (NamesOf(OpenPopups()) != before) {
+            m_movesUnder = 0;
+        } else if (++m_movesUnder == kMovesUnder) {
+            Report(fmt::format(
+                "the quit question lies under {} on {}, and the back key does nothing", over, DescribeState()));
+        }
         return true;
     }
 
@@ -241,8 +261,7 @@ private:
         if (roll < 81) return TapNamed(driver, "GameScreen/ButtonBrush") && Touch(driver, onPicture);
         if (roll < 84) return TapNamed(driver, "GameScreen/ButtonBack");
         if (roll < 88) {
-            driver.Pinch(onPicture, m_random.Range(0.5f, 3.0f));
-            return true;
+            return Pinch(driver, onPicture, m_random.Range(0.5f, 3.0f));
         }
         return false;
     }
@@ -276,7 +295,7 @@ private:
         } else if (roll < 67) {
             Drag(driver, place, place, amount * 1.5f);
         } else if (roll < 71) {
-            if (!QuitQuestion()) driver.Pinch(place, 0.4f + amount * 2);
+            Pinch(driver, place, 0.4f + amount * 2);
         } else if (roll < 78) {
             driver.Back();
         } else if (roll < 92) {
@@ -304,6 +323,14 @@ private:
     void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds)
     {
         if (!TouchesQuit(from) && !TouchesQuit(to)) driver.Drag(from, to, seconds);
+    }
+
+    /// Not near a quit button: one of two fingers might tap it.
+    static bool Pinch(Driver& driver, Vec2 middle, float factor)
+    {
+        if (FindVisible(kQuitButton)) return false;
+        driver.Pinch(middle, factor);
+        return true;
     }
 
     bool TapNamed(Driver& driver, std::string_view path)
@@ -357,6 +384,7 @@ private:
     bool m_wasColouring = false;
     std::optional<int> m_wins;
     int m_triesToStay = 0;
+    int m_movesUnder = 0;
     std::string m_seen;
     int m_movesWithoutChange = 0;
 };
@@ -365,9 +393,12 @@ private:
 
 std::string Reached::Summary() const
 {
+    const auto list = [](const std::set<std::string>& names) {
+        return names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, " "));
+    };
     std::string text =
         fmt::format("monkey: {} moves, {} pictures opened, {} finished, {} pop-ups seen: {}, screens: {}", moves,
-            picturesOpened, picturesFinished, popups.size(), fmt::join(popups, " "), fmt::join(screens, " "));
+            picturesOpened, picturesFinished, popups.size(), list(popups), list(screens));
     for (const std::string& state : stuck)
         text += fmt::format("; stuck: {}", state);
     return text;

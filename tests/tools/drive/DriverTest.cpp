@@ -51,13 +51,13 @@ TEST_F(DriverTest, PlaysAScript)
 {
     EXPECT_EQ(Play("# A comment\n\ntap Canvas/ButtonCount\ntap 320 100\nhold 320 100 0.5\ntap 320 200\nback\n"
                    "drag 320 1000 320 400 1\nuntil List/Row10 1\ntree\nshot " +
-                  m_folder / "shot.png"),
+                  m_folder / "a shot.png"),
         "");
     EXPECT_THAT(m_news, ElementsAre("clicked 1", "clicked 2", "clicked 3", "back", "scrolled"));
     EXPECT_THAT(m_output.str(), HasSubstr("Canvas/Sample/ButtonCount\t120\t50\t400\t100\t\n"));
     EXPECT_THAT(m_output.str(), HasSubstr("\tclicked 3\n"));
     EXPECT_THAT(m_output.str(), testing::Not(HasSubstr("Row0")));
-    const Bitmap shot = Bitmap::Decode(Files::Read(m_folder / "shot.png").value()).value();
+    const Bitmap shot = Bitmap::Decode(Files::Read(m_folder / "a shot.png").value()).value();
     EXPECT_THAT(shot.At(160, 1036), IsColor(kSampleAccent));
 }
 
@@ -124,6 +124,14 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfAndNeverQuits)
     Cover(View().Named("ButtonQuit").OnClick(this, [] { App().Quit(); }));
     EXPECT_EQ(Play("monkey 20"), "");
     EXPECT_FALSE(App().IsQuitRequested());
+    EXPECT_THAT(m_output.str(), HasSubstr("monkey: 60 moves, 0 pictures opened, 0 finished, 0 pop-ups seen"));
+}
+
+TEST_F(DriverTest, TheMonkeySaysWhereItGotStuck)
+{
+    Cover(View().BlocksTouches());
+    EXPECT_EQ(Play("monkey 450"), "");
+    EXPECT_THAT(m_output.str(), HasSubstr("; stuck: 400 moves changed nothing on the screen\n"));
 }
 
 TEST(DriveProgram, RefusesBadInputWithAReason)
