@@ -5,11 +5,22 @@ set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 source scripts/setup.sh
 
-# 20 seeds of 10,000 inputs, half with ads on and half with ads off.
+# 20 seeds of 10,000 inputs, half with ads on and half with ads off. Each run prints what the monkey reached; the
+# totals follow.
 monkey() {
     build sanitize tests-endurance
+    local log status=0
+    log=$(mktemp)
     seq 20 | PELLAMOR_ROUNDS=20 xargs -P "$(nproc)" -I{} \
-        env PELLAMOR_SEED={} build/sanitize/tests/tests-endurance --gtest_filter='*Monkey*' --gtest_brief=1
+        env PELLAMOR_SEED={} build/sanitize/tests/tests-endurance --gtest_filter='*Monkey*' --gtest_brief=1 |
+        tee "$log" || status=$?
+    { grep -h 'monkey: ' "$log" || true; } |
+        sed -E 's/.*monkey: ([0-9]+) moves, ([0-9]+) pictures opened, ([0-9]+) finished.*/\1 \2 \3/' |
+        awk '{ moves += $1; opened += $2; finished += $3; runs++ }
+            END { printf "The monkey made %d moves in %d runs: %d pictures opened, %d finished\n", moves, runs, opened, finished }'
+    say "$(grep -c '; stuck: ' "$log" || true) runs got stuck"
+    rm -f "$log"
+    return "$status"
 }
 
 kills() {
