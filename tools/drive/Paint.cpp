@@ -126,7 +126,7 @@ void PaintOne(Driver& driver)
         "the picture");
     if (!FindNumber(TheColouring())) LookForNumber(TheColouring());
     WaitToReach(
-        driver, middle, [] { return FindNumber(TheColouring()).has_value(); }, "every number to tap");
+        driver, middle, [] { return FindNumber(TheColouring()).has_value(); }, "the next number");
     driver.Tap(FindNumber(TheColouring()).value());
 }
 
