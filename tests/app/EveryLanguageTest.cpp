@@ -61,7 +61,12 @@ protected:
             const float size = texts.front()->Style().size;
             if (texts.size() < 2 || std::ranges::any_of(texts, [&](Text* t) { return t->Style().size != size; }))
                 continue;
-            const auto [least, most] = std::ranges::minmax(texts | std::views::transform(&Text::ShrinkFactor));
+            float least = texts.front()->ShrinkFactor();
+            float most = least;
+            for (Text* text : texts) {
+                least = std::min(least, text->ShrinkFactor());
+                most = std::max(most, text->ShrinkFactor());
+            }
             EXPECT_NEAR(least, most, 0.01f) << Localization::S().CurrentLanguage() << ": " << path << " mixes sizes";
         }
     }
