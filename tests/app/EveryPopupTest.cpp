@@ -21,7 +21,16 @@ std::vector<int> RegisteredNumbers()
     return numbers;
 }
 
-class EveryPopupTest : public Testing::GameTest, public testing::WithParamInterface<int> {};
+class EveryPopupTest : public Testing::GameTest, public testing::WithParamInterface<int> {
+protected:
+    void ExpectEveryControlFingerWide();
+};
+
+/// A screen wider than the reference, where some dialogs are drawn smaller still.
+class EveryPopupOnAWideScreenTest : public EveryPopupTest {
+public:
+    EveryPopupOnAWideScreenTest() { m_options.size = {768, 1024}; }
+};
 
 TEST_P(EveryPopupTest, OpensDrawsAndClosesLeavingNothingBehind)
 {
@@ -46,7 +55,7 @@ TEST_P(EveryPopupTest, OpensDrawsAndClosesLeavingNothingBehind)
     EXPECT_FALSE(ui.IsInputBlocked());
 }
 
-TEST_P(EveryPopupTest, EveryControlIsAFingerWideEachWay)
+void EveryPopupTest::ExpectEveryControlFingerWide()
 {
     Play("home");
     const auto number = static_cast<eUIPopupClassName>(GetParam());
@@ -82,6 +91,18 @@ TEST_P(EveryPopupTest, EveryControlIsAFingerWideEachWay)
     }
 }
 
+TEST_P(EveryPopupTest, EveryControlIsAFingerWideEachWay)
+{
+    ExpectEveryControlFingerWide();
+}
+
+TEST_P(EveryPopupOnAWideScreenTest, EveryControlIsAFingerWideEachWay)
+{
+    ExpectEveryControlFingerWide();
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryPopupTest, testing::ValuesIn(RegisteredNumbers()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , EveryPopupOnAWideScreenTest, testing::ValuesIn(RegisteredNumbers()), testing::PrintToStringParamName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rewards/bag/BagPopup.h"
 
+#include "engine/ui/TouchArea.h"
 #include "framework/events/EventSystem.h"
 #include "player/DataManager.h"
 #include "player/analytics/TAData.h"
@@ -56,13 +57,21 @@ void BagPopup::Initialize()
 
 void BagPopup::OnShowing(const Args&)
 {
+    // The dialog is smaller on a wide screen, but its scrim must still cover all, and its tabs and close button must
+    // still reach a finger's width each way.
+    const float scale = UIManager::S().GetRatioScale();
+    m_tabs->SetTabHeight(kTouchSize / scale);
     ResolveLayout(GetNode());
     RefreshCurrentPageData();
     PageScrollToSelect();
-    // The dialog is smaller on a wide screen, but its scrim must still cover all.
-    const float scale = UIManager::S().GetRatioScale();
     m_rtMainFrame->SetScale(scale);
     m_rtMainFrame->FindChild("Scrim")->SetScale(1 / scale);
+    // A control that is smaller each way, such as the close button, reaches further; none lies beside another.
+    for (TouchArea* area : m_rtMainFrame->FindAllInTree<TouchArea>()) {
+        const Rect rect = area->GetNode().LocalRect();
+        const float shortfall = kTouchSize / scale - std::max(rect.width, rect.height);
+        if (shortfall > 0) area->margin = std::max(area->margin, shortfall / 2);
+    }
 }
 
 void BagPopup::OnClickChangePage(ItemType page)

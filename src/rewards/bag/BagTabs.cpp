@@ -39,7 +39,7 @@ View BagTabs::TabFor(Page page)
         Shape(marker, Corner::Round).Bind(m_imageSelecteds).Fill(Space::Small),
         Icon(LookOf(page).icon).Bind(m_imageIcons),
         RedDot().As("Hint", m_goHint).At(Anchor::Center, {Space::Large, Space::Medium}).Hidden()))
-        .Named(fmt::format("ButtonPage{}", LookOf(page).term)).Height(kTouchSize).Grow()
+        .Named(fmt::format("ButtonPage{}", LookOf(page).term)).Bind(m_buttons).Height(kTouchSize).Grow()
         .OnClick(this, [this, page] { m_options.tapped(page); });
     // clang-format on
 }
@@ -51,6 +51,14 @@ void BagTabs::ShowPage(Page page)
         const bool isOpen = m_options.pages[tab] == page;
         m_imageSelecteds[tab]->SetActive(isOpen);
         m_imageIcons[tab]->SetColor(isOpen ? m_options.mainColor : kRestingIcon);
+    }
+}
+
+void BagTabs::SetTabHeight(float height)
+{
+    for (const Ref<Node>& button : m_buttons) {
+        button->EditHints().height = height;
+        button->SetSizeDelta({button->SizeDelta().x, height});
     }
 }
 

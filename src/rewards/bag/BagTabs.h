@@ -23,6 +23,8 @@ public:
 
     void ShowPage(Page page);
     void ShowHint(Page page, bool hasNew);
+    /// For a dialog drawn smaller than its layout, so that each tab still reaches a finger's height.
+    void SetTabHeight(float height);
 
 private:
     View Layout() override;
@@ -31,6 +33,7 @@ private:
     Options m_options;
     Ref<Text> m_textPage;
     // One of each for every page.
+    std::vector<Ref<Node>> m_buttons;
     std::vector<Ref<Node>> m_imageSelecteds;
     std::vector<Ref<Graphic>> m_imageIcons;
     std::vector<Ref<Node>> m_goHint;
