@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TouchArea.h"
 #include "ui/home/MainScreen.h"
-#include "ui/popups/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -25,14 +24,13 @@ constexpr std::string_view kWaysOn[] = {
 /// The bonus box refuses the back key once its video is watched. Other claim buttons are offers, not ways on.
 constexpr std::string_view kBonusClaim = "ResultRewardPopup/ButtonClaim";
 
-/// Every pop-up lays a scrim over the whole of it.
+/// Every pop-up lays a scrim over the whole of it, and so do the plugin's own notices, which no pop-up list knows of.
 bool IsHomeAndClear()
 {
     if (App().IsPaused() || !IsAtHome()) return false;
     const Node& home = MainScreen::Current()->GetNode();
     const Node* hit = HitTest(WorldToScreen(home.WorldRect().Center()));
-    const auto isHit = [hit](const Ref<Popup>& popup) { return hit && hit->IsInside(popup->GetNode()); };
-    return std::ranges::none_of(UIManager::S().ActivePopups(), isHit);
+    return !hit || hit->IsInside(home);
 }
 
 bool TapWayOn(Driver& driver)
