@@ -90,7 +90,7 @@ TEST_F(ResMgrTest, TheThumbnailFollowsThePicturesProgress)
 
 TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShowsAndItsFileAll)
 {
-    const float side = 286 * UIManager::S().GetCanvas().ScaleFactor();
+    const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();
     const auto expectFitted = [&](const Texture& icon) {
         EXPECT_NEAR(icon.Width(), side, 1);
         EXPECT_NEAR(icon.Height(), side / 2, 1);

@@ -18,15 +18,15 @@ namespace Palwick {
 
 namespace {
 
-/// The side of a library cell, in canvas units, which is where thumbnails are shown most and largest. The pop-up that
-/// unlocks a picture shows one a little larger, and the daily cards smaller.
-constexpr float kShownSide = 286;
+/// The largest that a thumbnail is shown, in canvas units: in the pop-up that unlocks a picture. A thumbnail with fewer
+/// pixels than that would be stretched there, and soft. The library's cells are smaller.
+constexpr float kLargestShownSide = 360;
 
-/// Pixels on a side for a thumbnail on this screen, so that a large one holds no more than a cell can show.
+/// Pixels on a side for a thumbnail on this screen, so that a large one holds no more than it can show.
 int ThumbnailSide()
 {
     const float scale = UIManager::Exists() ? UIManager::S().GetCanvas().ScaleFactor() : 1;
-    return static_cast<int>(std::ceil(kShownSide * scale));
+    return static_cast<int>(std::ceil(kLargestShownSide * scale));
 }
 
 /// Null when the file is missing or cannot be read: the plain thumbnail will do instead.

@@ -1,5 +1,6 @@
 #include "ui/library/LibraryScreen.h"
 
+#include "content/art/ResMgr.h"
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
@@ -238,6 +239,23 @@ TEST_F(LibraryTest, ATapOpensAPictureUnlessItIsLockedOrForgotten)
     RunFor(0.1f);
     EXPECT_EQ(GameManager::S().ActiveLevelInfo(), Level("plain_house"));
     EXPECT_EQ(CardPickVersionBManager::S().UserEnterId(), Level("plain_house")->ConfigId());
+}
+
+TEST_F(LibraryTest, TheUnlockPopUpHasAPixelOfTheThumbnailForEachThatItShows)
+{
+    // Progress as the colouring screen captures it: more pixels than any place shows.
+    const LevelInfoPtr special = Level("special_1");
+    special->SaveData().coloredRegions.Add(0);
+    ResMgr::S().SaveLevelTextureToDevice(special, std::make_unique<Texture>(Bitmap({1200, 1200})));
+    UIManager::S().ShowPopup(eUIPopupClassName::UnlockLevelPopup, {special});
+    ASSERT_TRUE(RunUntil([] { return Sees("UnlockLevelPopup/RawImage"); }));
+    RunFor(0.5f);
+    const std::optional<Drive::VisibleNode> shown = Drive::FindVisible("UnlockLevelPopup/RawImage");
+    ASSERT_TRUE(shown);
+    const Engine::Ref<Texture> thumbnail = shown->node->Get<Image>().GetTexture();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_GE(thumbnail->Width() + 1, shown->rect.width)
+        << "a thumbnail stretched over more pixels than it has is soft";
 }
 
 TEST_F(LibraryTest, ALateThumbnailNeverLandsOnAnotherPicture)
