@@ -75,6 +75,32 @@ std::string Configuration(const std::vector<std::vector<std::string>>& files)
     return xml + "<rejectfont><pattern/></rejectfont>\n</selectfont>\n</fontconfig>\n";
 }
 
+/// A line for each package that would bring the families that the system lacks, under a heading. The lines are short,
+/// because a message box does not wrap them.
+std::string WhatToInstall(const std::vector<std::vector<std::string>>& files)
+{
+    struct Package {
+        std::string name;
+        std::vector<std::string> families;
+    };
+    std::vector<Package> packages;
+    for (size_t i = 0; i < kFamilies.size(); ++i) {
+        if (!files[i].empty()) continue;
+        auto package = std::ranges::find(packages, kFamilies[i].package, &Package::name);
+        if (package == packages.end()) package = packages.insert(packages.end(), {kFamilies[i].package, {}});
+        package->families.push_back(fmt::format("\"{}\"", kFamilies[i].name));
+    }
+    if (packages.empty()) return "";
+    std::string text = "some font families are missing. Install these packages:";
+    for (Package& package : packages) {
+        const std::string last = package.families.back();
+        package.families.pop_back();
+        text += fmt::format("\n{}, for {}", package.name,
+            package.families.empty() ? last : fmt::format("{} and {}", fmt::join(package.families, ", "), last));
+    }
+    return text;
+}
+
 /// In ems. The Cyrillic font's bold is lighter than the Latin one's, beside which it stands in one line.
 constexpr double kComfortaaExtraWeight = 0.024;
 
@@ -96,10 +122,7 @@ struct Library {
     Library()
     {
         const std::vector<std::vector<std::string>> files = FilesOfFamilies();
-        for (size_t i = 0; i < kFamilies.size(); ++i)
-            if (files[i].empty())
-                missing.push_back(fmt::format("the font family \"{}\" is missing: install the package {}",
-                    kFamilies[i].name, kFamilies[i].package));
+        missing = WhatToInstall(files);
         const std::string configuration = Configuration(files);
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()), FcTrue);
         FcConfigBuildFonts(config);
@@ -121,8 +144,8 @@ struct Library {
     cairo_font_options_t* options = cairo_font_options_create();
     PangoContext* context = nullptr;
     std::vector<Face> faces;
-    /// What to tell the player, a family a line.
-    std::vector<std::string> missing;
+    /// What to tell the player, a package a line; empty when nothing is missing.
+    std::string missing;
 };
 
 Library& TheLibrary()
@@ -194,8 +217,8 @@ private:
 
 void RequireFamilies()
 {
-    const std::vector<std::string>& missing = TheLibrary().missing;
-    if (!missing.empty()) throw Error("MissingFonts", fmt::format("{}", fmt::join(missing, "; ")));
+    const std::string& missing = TheLibrary().missing;
+    if (!missing.empty()) throw Error("MissingFonts", missing);
 }
 
 PangoContext* Context()

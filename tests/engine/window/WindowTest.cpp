@@ -120,19 +120,41 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
     ExpectRefusalInBox(display, Sample(), "already running");
 }
 
-TEST_F(WindowTest, RefusesToStartWithoutItsFontsAndNamesTheirPackages)
+TEST_F(WindowTest, FindsItsFontsWhereverFontconfigKeepsThemAndRefusesWithoutThem)
 {
-    Files::Write(m_folder / "fonts.conf", "<fontconfig><dir>" + (m_folder / "no-fonts") + "</dir></fontconfig>");
-    std::vector<std::string> withoutFonts = Sample();
-    withoutFonts.insert(withoutFonts.begin() + 1, "FONTCONFIG_FILE=" + (m_folder / "fonts.conf"));
-    Program program(withoutFonts);
+    const VirtualDisplay display({1024, 320});
+    const auto withFonts = [&](const std::string& folder) {
+        Files::Write(m_folder / "fonts.conf", "<fontconfig><dir>" + folder + "</dir></fontconfig>");
+        std::vector<std::string> command = Sample();
+        command.insert(command.begin() + 1, "FONTCONFIG_FILE=" + (m_folder / "fonts.conf"));
+        return display.Command(command);
+    };
+
+    // The box is narrow enough to read whole: it does not reach the edges of the screen.
+    Program program(withFonts(m_folder / "no-fonts"));
+    ASSERT_TRUE(program.WaitForOutput("Material Icons")) << program.Output();
+    const Color32 black = Color::Hex(0x000000).To32();
+    Bitmap shown;
+    for (int attempt = 0; attempt < 100 && (shown = display.Capture()).At(512, 160) == black; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(shown.At(512, 160), black);
+    EXPECT_EQ(shown.At(2, 160), black);
+    EXPECT_EQ(shown.At(1021, 160), black);
+    display.Xdotool("mousemove 512 160 key Return");
     EXPECT_EQ(program.Wait(), 1);
-    for (const char* words : {"\"Quicksand\" is missing: install the package fonts-quicksand",
-             "\"Comfortaa\" is missing: install the package fonts-comfortaa",
-             "\"Noto Sans CJK JP\" is missing: install the package fonts-noto-cjk",
-             "\"Material Icons\" is missing: install the package fonts-material-design-icons-iconfont"})
-        EXPECT_THAT(program.Output(), HasSubstr(words));
+    for (const char* line : {"\nfonts-quicksand, for \"Quicksand\"\n", "\nfonts-comfortaa, for \"Comfortaa\"\n",
+             "\nfonts-noto-cjk, for \"Noto Sans CJK SC\", \"Noto Sans CJK TC\", \"Noto Sans CJK JP\" and \"Noto Sans "
+             "CJK KR\"\n",
+             "\nfonts-material-design-icons-iconfont, for \"Material Icons\""})
+        EXPECT_THAT(program.Output(), HasSubstr(line));
     EXPECT_THAT(program.Output(), testing::Not(HasSubstr("still")));
+
+    // None of the system's folders: only a folder of the player's own, such as ~/.local/share/fonts.
+    std::filesystem::create_directories(m_folder / "own");
+    std::filesystem::create_directory_symlink("/usr/share/fonts", m_folder / "own/fonts");
+    Program found(withFonts(m_folder / "own"));
+    ASSERT_TRUE(found.WaitForOutput("still")) << found.Output();
+    EXPECT_EQ(found.Terminate(), 0);
 }
 
 } // namespace
