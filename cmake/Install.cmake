@@ -60,6 +60,11 @@ foreach(size IN LISTS icon_sizes)
 endforeach()
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES docs/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pellamor)
+# Why lintian's warnings that are left do not apply, for a distribution's own install only.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    install(FILES ${desktop_source}/pellamor.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME pellamor)
+endif()
 
 # The Debian package, made by scripts/package.sh.
 set(CPACK_GENERATOR DEB)

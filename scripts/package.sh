@@ -21,6 +21,6 @@ say "Packing"
 
 package=$(ls build/package/pellamor_*.deb)
 say "Checking $package"
-# Those warnings that are left are explained where the package is released.
+# The warnings that are left are overridden, each with its reason, in assets/desktop/pellamor.lintian-overrides.
 lintian --fail-on error --display-info "$package"
 say "Made $package"

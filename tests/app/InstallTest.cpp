@@ -84,6 +84,7 @@ TEST(InstallTest, TheInstalledGameFindsItsContentAndWritesNothingIntoTheBuild)
     EXPECT_THAT(OutputOf({game, "--help"}), HasSubstr(prefix / "share/pellamor"));
     EXPECT_TRUE(
         Files::Exists(prefix / "share/pellamor/mirror/coloring/PellamorBundle/AssetBundles/Android/versions.txt"));
+    EXPECT_FALSE(fs::exists(prefix / "share/lintian"));
     ExpectDesktopFiles(prefix / "share");
 }
 
@@ -105,6 +106,8 @@ TEST(InstallTest, ADistributionsLayoutIsFollowedAndStagedUnderDestdir)
     EXPECT_FALSE(fs::exists(usr + "/share/pellamor"));
     EXPECT_THAT(Files::Read(usr + "/share/doc/pellamor/copyright").value_or(""), HasSubstr("License: Apache-2.0"));
     EXPECT_TRUE(Files::Exists(usr + "/share/doc/pellamor/changelog.Debian.gz"));
+    EXPECT_THAT(Files::Read(usr + "/share/lintian/overrides/pellamor").value_or(""),
+        HasSubstr("\npellamor: initial-upload-closes-no-bugs\n"));
     ExpectDesktopFiles(usr + "/share");
 
     // Moved elsewhere, it still finds its content by the folders that it was configured with.
