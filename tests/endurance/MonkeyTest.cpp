@@ -29,6 +29,7 @@ protected:
 TEST_P(MonkeyTest, NothingBreaksAndTheLibraryCanAlwaysBeReached)
 {
     Play("home");
+    int openedInFirstRound = 0;
     for (int round = 0; round < Testing::Rounds(2); ++round) {
         SCOPED_TRACE(fmt::format("seed {}, round {}", Testing::Seed(), round));
         for (int moves = 0; moves < kMovesPerRound; moves += kMovesPerFrame) {
@@ -39,11 +40,15 @@ TEST_P(MonkeyTest, NothingBreaksAndTheLibraryCanAlwaysBeReached)
         Play("tap ButtonLibrary \n until LibraryScreen");
         m_log.clear();
         m_calls.clear();
+        if (round == 0) openedInFirstRound = Drive::PlayAtRandom(Driver(), 0).picturesOpened;
     }
     // A monkey that never gets into a picture tests little but the library.
     const Drive::Reached& reached = Drive::PlayAtRandom(Driver(), 0);
     fmt::print("seed {}, ads {}: {}\n", Testing::Seed(), GetParam() ? "on" : "off", reached.Summary());
     EXPECT_GT(reached.picturesOpened, 0);
+    // One that is caught going to and from the quit question stops opening pictures after the first one it meets.
+    EXPECT_GT(reached.picturesOpened, openedInFirstRound);
+    EXPECT_GT(reached.picturesFinished, 0);
     EXPECT_THAT(reached.stuck, testing::IsEmpty());
     EXPECT_EQ(reached.picturesFinished, DataManager::totalWinCount.Get());
 }
