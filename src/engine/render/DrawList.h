@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <optional>
+
 namespace Engine {
 
 class MeshBuffer;
@@ -50,6 +52,31 @@ struct StrokeStyle {
     bool operator==(const StrokeStyle&) const = default;
 };
 
+/// A texture that a shader reads besides the first.
+struct TextureLayer {
+    TextureStorage* texture = nullptr;
+    uint64_t revision = 0;
+    bool isMinified = false;
+    bool repeats = false;
+
+    bool operator==(const TextureLayer&) const = default;
+};
+
+/// What `Shader::RegionMap` reads besides the art, which is the call's texture. The strokes are the call's too.
+struct RegionMapStyle {
+    TextureLayer regions;
+    TextureLayer looks;
+    TextureLayer lines;
+    /// In pixels of the map of regions.
+    float patternPeriod = 1;
+    Color patternLight;
+    Color patternDark;
+    bool showsGray = false;
+    Color linesTint = kTransparent;
+
+    bool operator==(const RegionMapStyle&) const = default;
+};
+
 /// What triangles must share to be drawn in one call.
 struct DrawState {
     Shader shader = Shader::Plain;
@@ -61,6 +88,7 @@ struct DrawState {
     bool blends = true;
     Rect clip;
     StrokeStyle stroke;
+    std::optional<RegionMapStyle> regionMap;
 
     bool operator==(const DrawState&) const = default;
 };

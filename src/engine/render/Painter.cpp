@@ -56,17 +56,47 @@ StrokeStyle StrokeOf(const Material& material, const Texture& texture)
         material.GetColor("_EdgeColor").WithAlpha(material.GetFloat("_ShowOutline") > 0 ? kRimLean : 0)};
 }
 
-void UseTexture(const Texture& texture, const Material* material, Drawing& drawing)
+TextureLayer LayerOf(const Texture& texture, bool isMinified = false)
+{
+    TextureStorage& storage = TextureStorage::Of(texture);
+    return {&storage, storage.Revision(), isMinified, texture.IsRepeating()};
+}
+
+/// Nothing once one of the maps has gone. Without lines, the map of regions stands in for them, unread.
+std::optional<RegionMapStyle> RegionMapOf(const Material& material)
+{
+    const Ref<Texture> regions = material.GetTexture("_Regions");
+    const Ref<Texture> looks = material.GetTexture("_Looks");
+    if (!regions || !looks) return {};
+    const Ref<Texture> lines = material.GetTexture("_Lines");
+    return RegionMapStyle{.regions = LayerOf(*regions),
+        .looks = LayerOf(*looks),
+        .lines = LayerOf(lines ? *lines : *regions),
+        .patternPeriod = std::max(material.GetFloat("_PatternPeriod"), 1.0f),
+        .patternLight = material.GetColor("_PatternLight"),
+        .patternDark = material.GetColor("_PatternDark"),
+        .showsGray = material.GetFloat("_ShowsGray") > 0,
+        .linesTint = lines ? material.GetColor("_LinesTint") : kTransparent};
+}
+
+/// False when there is nothing to draw.
+bool UseTexture(const Texture& texture, const Material* material, Drawing& drawing)
 {
     DrawState& state = drawing.state;
     state.texture = &TextureStorage::Of(texture);
     state.textureRevision = state.texture->Revision();
     state.repeats = state.repeats || texture.IsRepeating();
     if (material) state.shader = material->GetShader();
-    if (material && state.shader == Shader::DistanceField)
+    if (material && state.shader == Shader::DistanceField) {
         state.stroke = StrokeOf(*material, texture);
-    else
-        state.isMinified = IsMinified(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2(), material);
+        return true;
+    }
+    state.isMinified = IsMinified(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2(), material);
+    if (state.shader != Shader::RegionMap) return true;
+    state.regionMap = RegionMapOf(*material);
+    if (!state.regionMap) return false;
+    if (const Ref<Texture> lines = material->GetTexture("_Lines")) state.stroke = StrokeOf(*material, *lines);
+    return true;
 }
 
 std::optional<Drawing> DrawingOf(Graphic& graphic, const Placement& placement)
@@ -81,7 +111,8 @@ std::optional<Drawing> DrawingOf(Graphic& graphic, const Placement& placement)
 
     Vec2& origin = drawing.toPixels.origin;
     if (appearance.snapsToPixels) origin = {std::floor(origin.x + 0.499f), std::floor(origin.y + 0.499f)};
-    if (const Texture* texture = graphic.GetTexture().Get()) UseTexture(*texture, graphic.GetMaterial().Get(), drawing);
+    const Texture* texture = graphic.GetTexture().Get();
+    if (texture && !UseTexture(*texture, graphic.GetMaterial().Get(), drawing)) return {};
     return drawing;
 }
 

@@ -14,9 +14,10 @@ std::atomic<int> liveTextures = 0;
 
 } // namespace
 
-Texture::Texture(Bitmap bitmap) : Texture(bitmap.size)
+Texture::Texture(Bitmap bitmap, Texels texels) : Texture(bitmap.size)
 {
     m_pending = std::move(bitmap);
+    m_texels = texels;
 }
 
 Texture::Texture(PixelSize size) : m_size(size)
@@ -50,7 +51,8 @@ void Texture::SetPixels(Bitmap bitmap)
 
 void Texture::FitWithin(int side)
 {
-    if (m_storage || m_pending.pixels.empty() || std::max(Width(), Height()) <= side) return;
+    if (m_storage || m_texels != Texels::Colors || m_pending.pixels.empty() || std::max(Width(), Height()) <= side)
+        return;
     m_pending = m_pending.FittedWithin(side);
     m_size = m_pending.size;
 }

@@ -8,11 +8,21 @@ namespace Engine {
 /// What the renderer keeps of a texture; its business alone.
 class TextureStorage;
 
+/// What a texture's pixels stand for.
+enum class Texels {
+    /// Colours, which are filtered, and held with their alpha premultiplied, in one channel where that is enough.
+    Colors,
+    /// Four bytes each, which shaders read as they were given.
+    Data,
+    /// Two bytes each, `Bitmap`'s red and green, which shaders read as they were given: half the memory of `Data`.
+    DataPairs,
+};
+
 /// An image that can be drawn. Its bundle owns it, or whoever made it; graphics hold a `Ref`, and draw nothing once it
 /// is gone. It needs no OpenGL until it is first drawn, and from then on its pixels live only there.
 class Texture : public Asset {
 public:
-    explicit Texture(Bitmap bitmap);
+    explicit Texture(Bitmap bitmap, Texels texels = Texels::Colors);
     /// Clear at first, at no cost in memory until it is used.
     explicit Texture(PixelSize size);
     ~Texture() override;
@@ -20,6 +30,7 @@ public:
     /// How many exist in the process, whoever owns them: a figure that keeps growing shows a leak.
     static int LiveCount();
 
+    Texels GetTexels() const { return m_texels; }
     PixelSize Size() const { return m_size; }
     int Width() const { return m_size.width; }
     int Height() const { return m_size.height; }
@@ -49,6 +60,7 @@ private:
     mutable Bitmap m_pending;
     mutable std::shared_ptr<TextureStorage> m_storage;
     float m_strokeWidth = 3;
+    Texels m_texels = Texels::Colors;
     bool m_isRepeating = false;
 };
 

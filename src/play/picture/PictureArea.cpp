@@ -105,8 +105,11 @@ void PictureArea::Setup(const LevelInfoPtr& levelInfo, int selectedColorIndex)
     m_colorNumbersText->SetLevelInfo(levelInfo);
     UpdateNumbers();
 
-    m_pictureCreator->Setup(
-        levelInfo, {.selectedRegionImage = PictureLook::PatternFor(*levelInfo), .outlineShader = m_outlineShader});
+    m_pictureCreator->Setup(levelInfo,
+        {.selectedRegionImage = PictureLook::PatternFor(*levelInfo),
+            .outlineShader = m_outlineShader,
+            .art = PictureLook::ArtOf(*levelInfo)});
+    m_background->SetEnabled(!m_pictureCreator->DrawsArt());
     m_pictureCreator->SetSelectedColor(selectedColorIndex);
     m_pictureContainer->SetActive(true);
 }
@@ -120,10 +123,9 @@ void PictureArea::FitPicture(Vec2 imageSize)
 
 void PictureArea::ShowArt(const LevelInfo& picture)
 {
-    const bool isFlat = picture.configData.IsProgramColor() && !picture.configData.IsGrayColor();
     m_background->SetTexture(PictureLook::ArtOf(picture));
     m_background->SetMaterial(PictureLook::UnderLinesShader());
-    m_background->SetColor(isFlat ? kBlack : kWhite);
+    m_background->SetColor(PictureLook::ArtTint(picture));
 }
 
 void PictureArea::Clear()

@@ -6,6 +6,7 @@
 #include "framework/events/EventSystem.h"
 #include "play/picture/PictureImage.h"
 #include "play/picture/PictureLook.h"
+#include "play/picture/RegionMap.h"
 
 namespace Palwick {
 
@@ -55,6 +56,12 @@ bool LosesLines(const LevelInfo& picture)
     return picture.completed && PictureLook::ArtOf(picture) && !needsLines;
 }
 
+/// Its filled regions uncover the art, instead of taking their palette colour.
+bool IsSeeThrough(const LevelResData& picture)
+{
+    return picture.IsGrayColor() || !picture.IsProgramColor();
+}
+
 } // namespace
 
 void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& options)
@@ -62,6 +69,17 @@ void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& 
     if (!levelInfo || !levelInfo->FileData()) return;
     StopRecording(true);
     DropCovers();
+    ClearMap();
+    const Texture* pattern = options.selectedRegionImage.Get();
+    const bool isKnownPattern = !pattern || PictureLook::ChequersOf(*pattern);
+    if (options.art && isKnownPattern && !options.needShowVideo && RegionMap::Fits(*levelInfo->FileData())) {
+        for (const Ref<PictureImage>& image : m_pictureImages)
+            image->Clear();
+        m_selection = nullptr;
+        SetupMap(levelInfo, options);
+        SetupLines(*levelInfo, options.outlineShader);
+        return;
+    }
 
     using Mode = PictureImage::Mode;
     size_t used = 0;
@@ -91,6 +109,59 @@ void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& 
     m_isPlayingRecord = m_replay.IsRunning();
 }
 
+bool PictureCreator::DrawsArt() const
+{
+    return m_mapLevel != nullptr;
+}
+
+void PictureCreator::SetupMap(const LevelInfoPtr& levelInfo, const PictureOptions& options)
+{
+    if (!m_map) Make<PictureMap>().As("picture_map", m_map).Fill().BuildIn(*this);
+    m_mapLevel = levelInfo;
+    m_mapFile = levelInfo->FileData();
+    m_mapSelectedColor = -1;
+    const Texture* pattern = options.selectedRegionImage.Get();
+    m_mapShowsSelection = pattern != nullptr;
+    m_map->SetColor(PictureLook::ArtTint(*levelInfo));
+    m_map->Setup(*m_mapFile, options.art, pattern ? *PictureLook::ChequersOf(*pattern) : PictureLook::Chequers{},
+        levelInfo->configData.IsGrayColor());
+    for (const Region& region : m_mapFile->regions)
+        UpdateLook(region);
+}
+
+RegionLook PictureCreator::LookOf(const Region& region) const
+{
+    const bool isColored = m_mapLevel->SaveData().coloredRegions.Contains(region.id);
+    const bool isMarked = m_mapShowsSelection && !isColored && region.colorIndex == m_mapSelectedColor;
+    const auto fading = m_mapFading.find(region.id);
+    const float pattern = isMarked ? 1 : fading == m_mapFading.end() ? 0 : fading->second;
+    if (!isColored) return {.isOwn = true, .pattern = pattern};
+    if (IsSeeThrough(m_mapLevel->configData)) return {.pattern = pattern};
+    const std::vector<Color32>& palette = m_mapFile->colors;
+    const bool isInPalette = region.colorIndex >= 0 && region.colorIndex < std::ssize(palette);
+    return {.isOwn = true, .color = isInPalette ? palette[region.colorIndex] : Color32(), .pattern = pattern};
+}
+
+void PictureCreator::UpdateLook(const Region& region)
+{
+    m_map->Map().SetLook(region.id, LookOf(region));
+}
+
+const Region* PictureCreator::MapRegion(int regionId) const
+{
+    return DrawsArt() ? m_mapFile->FindRegion(regionId) : nullptr;
+}
+
+void PictureCreator::ClearMap()
+{
+    if (!m_map) return;
+    Tweens::Kill(*m_map);
+    m_map->Clear();
+    m_mapLevel.reset();
+    m_mapFile.reset();
+    m_mapFading.clear();
+}
+
 PictureImage& PictureCreator::ImageAt(size_t index)
 {
     if (index == m_pictureImages.size())
@@ -107,6 +178,9 @@ void PictureCreator::SetupLines(const LevelInfo& picture, const Ref<Material>& o
     m_imageLine->SetMaterial(outlineShader ? outlineShader : PictureLook::SharpShader());
     m_imageLine->SetColor(kWhite);
     m_imageLine->SetEnabled(true);
+    // The map draws them, and their own node keeps their state.
+    m_imageLine->GetNode().SetActive(!DrawsArt());
+    if (m_map) m_map->DrawLines(m_imageLine);
 
     m_outlineShader = outlineShader;
     if (!m_outlineShader) return;
@@ -118,6 +192,7 @@ void PictureCreator::Clear()
 {
     StopRecording(true);
     DropCovers();
+    ClearMap();
     for (const Ref<PictureImage>& image : m_pictureImages)
         image->Clear();
     if (!m_imageLine) return;
@@ -130,16 +205,36 @@ void PictureCreator::SetSelectedColor(int colorIndex)
 {
     for (const Ref<PictureImage>& image : m_pictureImages)
         image->SetSelectedColor(colorIndex);
+    if (!DrawsArt()) return;
+    const int before = std::exchange(m_mapSelectedColor, colorIndex);
+    if (before == colorIndex) return;
+    for (const Region& region : m_mapFile->regions)
+        if (region.colorIndex == before || region.colorIndex == colorIndex) UpdateLook(region);
 }
 
 void PictureCreator::SetAllDirty(const Region& region)
 {
     for (const Ref<PictureImage>& image : m_pictureImages)
         if (image->HasClickRegion(region)) image->Repaint(region.id);
+    if (MapRegion(region.id) == &region) UpdateLook(region);
 }
 
 void PictureCreator::ShowFilling(const Region& region)
 {
+    if (DrawsArt()) {
+        if (!m_mapShowsSelection || MapRegion(region.id) != &region) return;
+        const int id = region.id;
+        m_mapFading[id] = 1;
+        UpdateLook(region);
+        Tweens::Value(*m_map, 1, 0, kFillingTime, [this, id](float left) {
+            m_mapFading[id] = left;
+            UpdateLook(m_mapFile->regions[id]);
+        }).Then(this, [this, id] {
+            m_mapFading.erase(id);
+            UpdateLook(m_mapFile->regions[id]);
+        });
+        return;
+    }
     if (!m_selection || !m_selection->HasClickRegion(region)) return;
     std::erase_if(m_covers, [](const Ref<PictureImage>& cover) { return !cover; });
     Node& node = Make<PictureImage>().As("filling", m_covers).Fill().BuildIn(*this);
@@ -225,6 +320,7 @@ bool PictureCreator::IsShowOutline() const
 
 Vec2 PictureCreator::PictureImageLocalPosToWorldPos(Vec2 local) const
 {
+    if (DrawsArt()) return m_map->GetNode().ToWorld(local);
     return m_pictureImages.empty() ? Vec2() : m_pictureImages.front()->GetNode().ToWorld(local);
 }
 

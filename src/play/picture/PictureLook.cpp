@@ -14,12 +14,12 @@ constexpr float kMostTexelsUnderLines = 4;
 constexpr int kSquareSide = 64;
 constexpr int kPatternSide = 2 * kSquareSide;
 
-Bitmap Chequers(uint32_t light, uint32_t dark)
+Bitmap Pattern(const PictureLook::Chequers& chequers)
 {
     Bitmap pattern({kPatternSide, kPatternSide});
     for (int y = 0; y < kPatternSide; ++y) {
         for (int x = 0; x < kPatternSide; ++x)
-            pattern.At(x, y) = Color::Hex((x < kSquareSide) == (y < kSquareSide) ? light : dark).To32();
+            pattern.At(x, y) = ((x < kSquareSide) == (y < kSquareSide) ? chequers.light : chequers.dark).To32();
     }
     return pattern;
 }
@@ -28,7 +28,9 @@ Bitmap Chequers(uint32_t light, uint32_t dark)
 
 // The second pattern has a hue, or it would be lost among the greys around it.
 PictureLook::PictureLook()
-    : m_regionBackground(Chequers(0xdddce3, 0xaaa8b6)), m_grayRegionBackground(Chequers(0xd9c8f2, 0xb29bdc))
+    : m_regionChequers{Color::Hex(0xdddce3), Color::Hex(0xaaa8b6)}, m_grayRegionChequers{Color::Hex(0xd9c8f2),
+                                                                        Color::Hex(0xb29bdc)},
+      m_regionBackground(Pattern(m_regionChequers)), m_grayRegionBackground(Pattern(m_grayRegionChequers))
 {
     m_regionBackground.SetRepeating(true);
     m_grayRegionBackground.SetRepeating(true);
@@ -41,10 +43,23 @@ Ref<Texture> PictureLook::ArtOf(const LevelInfo& picture)
     return Utils::IsLowMemoryDevice() ? picture.levelFinishIcon : picture.levelOrgTexture;
 }
 
+Color PictureLook::ArtTint(const LevelInfo& picture)
+{
+    const bool isFlat = picture.configData.IsProgramColor() && !picture.configData.IsGrayColor();
+    return isFlat ? kBlack : kWhite;
+}
+
 Ref<Texture> PictureLook::PatternFor(const LevelInfo& picture)
 {
     const bool isGray = picture.configData.IsGrayColor() || picture.configData.HasCategory(CategoryType::Mosaic);
     return isGray ? S().m_grayRegionBackground : S().m_regionBackground;
+}
+
+const PictureLook::Chequers* PictureLook::ChequersOf(const Texture& pattern)
+{
+    if (&pattern == &S().m_regionBackground) return &S().m_regionChequers;
+    if (&pattern == &S().m_grayRegionBackground) return &S().m_grayRegionChequers;
+    return nullptr;
 }
 
 } // namespace Palwick

@@ -15,6 +15,8 @@ public:
 
     /// The full-colour art or, on a device with little memory, the finished thumbnail.
     static Ref<Texture> ArtOf(const LevelInfo& picture);
+    /// The art's tint behind the regions: black where they have flat colours, so that it shows only in their seams.
+    static Color ArtTint(const LevelInfo& picture);
 
     static Ref<Material> GrayShader() { return S().m_gray; }
     /// Draws line art and digits sharply.
@@ -24,12 +26,22 @@ public:
     /// What marks the selected colour's regions.
     static Ref<Texture> PatternFor(const LevelInfo& picture);
 
+    /// A pattern of light and dark squares, two a period on each side, the first light one in its corner.
+    struct Chequers {
+        Color light;
+        Color dark;
+    };
+    /// Null unless it is one of the patterns that `PatternFor` gives.
+    static const Chequers* ChequersOf(const Texture& pattern);
+
     PictureLook();
 
 private:
     Material m_gray{Shader::Gray};
     Material m_sharp{Shader::DistanceField};
     Material m_underLines{Shader::Plain};
+    Chequers m_regionChequers;
+    Chequers m_grayRegionChequers;
     Texture m_regionBackground;
     Texture m_grayRegionBackground;
 };

@@ -12,6 +12,11 @@ inline constexpr unsigned Position = 0, Uv = 1, Color = 2, InShape = 3, Core = 4
 void Describe(unsigned attribute, int components, size_t stride, size_t offset);
 } // namespace Attribute
 
+/// The texture units of `Shader::RegionMap`'s maps; the art is on the first.
+namespace RegionMapUnit {
+inline constexpr int Regions = 1, Looks = 2, Lines = 3;
+} // namespace RegionMapUnit
+
 /// One variant of the shaders, holding only what its draw calls need: a software rasteriser pays for every line.
 class Program {
 public:
@@ -25,6 +30,10 @@ private:
     int m_tint;
     int m_stroke;
     int m_rim;
+    int m_regionMap;
+    int m_patternLight;
+    int m_patternDark;
+    int m_linesTint;
 };
 
 } // namespace Engine

@@ -157,7 +157,16 @@ private:
         (state.blends ? glEnable : glDisable)(GL_BLEND);
         if (!state.texture) return;
         state.texture->BindAsSource(state.isMinified);
-        glBindSampler(0, SamplerFor(state));
+        glBindSampler(0, SamplerFor(state.isMinified, state.repeats));
+        if (!state.regionMap) return;
+        const RegionMapStyle& map = *state.regionMap;
+        for (const auto& [layer, unit] : {std::pair{&map.regions, RegionMapUnit::Regions},
+                 {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines}}) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            layer->texture->BindAsSource(layer->isMinified);
+            glBindSampler(unit, SamplerFor(layer->isMinified, layer->repeats));
+        }
+        glActiveTexture(GL_TEXTURE0);
     }
 
     const Program& ProgramFor(const DrawState& state)
@@ -165,14 +174,14 @@ private:
         return m_programs.try_emplace({state.shader, state.texture != nullptr, state.hasEdge}, state).first->second;
     }
 
-    GLuint SamplerFor(const DrawState& state)
+    GLuint SamplerFor(bool isMinified, bool repeats)
     {
-        GLuint& sampler = m_samplers[{state.isMinified, state.repeats}];
+        GLuint& sampler = m_samplers[{isMinified, repeats}];
         if (sampler != 0) return sampler;
         glGenSamplers(1, &sampler);
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, state.isMinified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isMinified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glSamplerParameteri(sampler, axis, state.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         return sampler;
     }
 

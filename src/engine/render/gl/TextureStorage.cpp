@@ -68,24 +68,44 @@ Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& alphas
     return ink;
 }
 
-/// Rows of single bytes are packed tight.
-void UploadAlphas(PixelSize size, int x, int y, const uint8_t* alphas)
+/// How many bytes a texel takes on the graphics card.
+enum class Format { Rgba, OneChannel, Pairs };
+
+/// Rows of single bytes or of pairs are packed tight.
+void UploadPacked(PixelSize size, int x, int y, GLenum channels, const uint8_t* bytes)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, alphas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, channels, GL_UNSIGNED_BYTE, bytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-GLuint NewTexture(PixelSize size, bool isOneChannel)
+void UploadPairs(PixelSize size, int x, int y, const std::vector<Color32>& pixels)
+{
+    std::vector<uint8_t> pairs(2 * pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pairs[2 * i] = pixels[i].r;
+        pairs[2 * i + 1] = pixels[i].g;
+    }
+    UploadPacked(size, x, y, GL_RG, pairs.data());
+}
+
+GLuint NewTexture(PixelSize size, Format format)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (isOneChannel)
+    switch (format) {
+    case Format::OneChannel:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    else
+        break;
+    case Format::Pairs:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.width, size.height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+        break;
+    case Format::Rgba:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        break;
+    }
     return texture;
 }
 
@@ -101,20 +121,20 @@ public:
     }
 
     /// 0 when there is none. Spares of another size make way for the new texture.
-    GLuint Take(PixelSize size, bool isOneChannel)
+    GLuint Take(PixelSize size, Format format)
     {
         if (!IsLarge(size)) return 0;
         ChangeTo(size);
         for (Spare& spare : m_spares)
-            if (spare.texture != 0 && spare.isOneChannel == isOneChannel) return std::exchange(spare.texture, 0);
+            if (spare.texture != 0 && spare.format == format) return std::exchange(spare.texture, 0);
         return 0;
     }
 
-    void KeepOrDelete(GLuint texture, PixelSize size, bool isOneChannel)
+    void KeepOrDelete(GLuint texture, PixelSize size, Format format)
     {
         if (IsLarge(size)) {
             ChangeTo(size);
-            Spare kept{texture, isOneChannel};
+            Spare kept{texture, format};
             std::swap(kept, m_spares[m_spares[0].texture == 0 ? 0 : 1]);
             texture = kept.texture;
         }
@@ -126,7 +146,7 @@ public:
 private:
     struct Spare {
         GLuint texture = 0;
-        bool isOneChannel = false;
+        Format format = Format::Rgba;
     };
 
     void ChangeTo(PixelSize size)
@@ -141,27 +161,34 @@ private:
     std::array<Spare, 2> m_spares{};
 };
 
+Format FormatOf(const TextureStorage& storage)
+{
+    if (storage.GetTexels() == Texels::DataPairs) return Format::Pairs;
+    return storage.IsOneChannel() ? Format::OneChannel : Format::Rgba;
+}
+
 } // namespace
 
 TextureStorage& TextureStorage::Of(const Texture& texture)
 {
     if (!texture.m_storage) {
         GlContext::Require();
-        texture.m_storage =
-            std::make_shared<TextureStorage>(texture.m_size, std::exchange(texture.m_pending, {}).pixels);
+        texture.m_storage = std::make_shared<TextureStorage>(
+            texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
     }
     return *texture.m_storage;
 }
 
-TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels) : m_size(size), m_application(App())
+TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels, Texels texels)
+    : m_size(size), m_application(App()), m_texels(texels)
 {
     MarkChanged();
     if (!pixels.empty()) {
         Upload(std::move(pixels));
         return;
     }
-    m_texture = Spares::Get().Take(size, false);
-    if (m_texture == 0) m_texture = NewTexture(size, false);
+    m_texture = Spares::Get().Take(size, FormatOf(*this));
+    if (m_texture == 0) m_texture = NewTexture(size, FormatOf(*this));
     BindFramebuffer();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -170,7 +197,7 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels) : m_
 TextureStorage::~TextureStorage()
 {
     glDeleteFramebuffers(1, &m_framebuffer);
-    Spares::Get().KeepOrDelete(m_texture, m_size, IsOneChannel());
+    Spares::Get().KeepOrDelete(m_texture, m_size, FormatOf(*this));
     if (m_application) m_application->RequestDraw();
 }
 
@@ -179,11 +206,17 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     // A large image is a picture or a screen opening, and what was decoded or built for it is garbage now.
     if (Spares::IsLarge(m_size)) GiveMemoryBack();
     std::unique_ptr<uint8_t[]> alphas;
-    m_ink = InkOf<Ink>(pixels, alphas);
-    m_isOpaque = !IsOneChannel() && Premultiply(pixels);
-    m_texture = Spares::Get().Take(m_size, IsOneChannel());
-    if (m_texture == 0) m_texture = NewTexture(m_size, IsOneChannel());
+    if (m_texels == Texels::Colors) {
+        m_ink = InkOf<Ink>(pixels, alphas);
+        m_isOpaque = !IsOneChannel() && Premultiply(pixels);
+    }
+    m_texture = Spares::Get().Take(m_size, FormatOf(*this));
+    if (m_texture == 0) m_texture = NewTexture(m_size, FormatOf(*this));
     glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (m_texels == Texels::DataPairs) {
+        UploadPairs(m_size, 0, 0, pixels);
+        return;
+    }
     if (!IsOneChannel()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return;
@@ -194,7 +227,7 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    UploadAlphas(m_size, 0, 0, alphas.get());
+    UploadPacked(m_size, 0, 0, GL_RED, alphas.get());
 }
 
 void TextureStorage::Widen()
@@ -204,7 +237,7 @@ void TextureStorage::Widen()
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteTextures(1, &m_texture);
     m_framebuffer = 0;
-    m_texture = NewTexture(m_size, false);
+    m_texture = NewTexture(m_size, Format::Rgba);
     m_ink = Ink::None;
     m_isOpaque = Premultiply(bitmap.pixels);
     glTexSubImage2D(
@@ -222,7 +255,7 @@ Bitmap TextureStorage::Read()
         const uint8_t colour = m_ink == Ink::White ? 255 : 0;
         for (Color32& pixel : bitmap.pixels)
             pixel = pixel.r == 0 ? Color32{0, 0, 0, 0} : Color32{colour, colour, colour, pixel.r};
-    } else if (!m_isOpaque) {
+    } else if (!m_isOpaque && m_texels == Texels::Colors) {
         Unpremultiply(bitmap.pixels);
     }
     return bitmap;
@@ -233,8 +266,13 @@ void TextureStorage::Write(int x, int y, Bitmap patch)
     std::unique_ptr<uint8_t[]> alphas;
     if (IsOneChannel() && InkOf<Ink>(patch.pixels, alphas) != m_ink) Widen();
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (IsOneChannel()) {
-        UploadAlphas(patch.size, x, y, alphas.get());
+    if (m_texels == Texels::DataPairs) {
+        UploadPairs(patch.size, x, y, patch.pixels);
+    } else if (m_texels == Texels::Data) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+            patch.pixels.data());
+    } else if (IsOneChannel()) {
+        UploadPacked(patch.size, x, y, GL_RED, alphas.get());
     } else {
         m_isOpaque = Premultiply(patch.pixels) && m_isOpaque;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE,

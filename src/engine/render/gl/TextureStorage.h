@@ -16,7 +16,7 @@ public:
     static TextureStorage& Of(const Texture& texture);
 
     /// Clear when there are no pixels.
-    TextureStorage(PixelSize size, std::vector<Color32> pixels);
+    TextureStorage(PixelSize size, std::vector<Color32> pixels, Texels texels = Texels::Colors);
     TextureStorage(const TextureStorage&) = delete;
     ~TextureStorage();
 
@@ -33,6 +33,7 @@ public:
 
     /// Only the alpha is held.
     bool IsOneChannel() const { return m_ink != Ink::None; }
+    Texels GetTexels() const { return m_texels; }
 
 private:
     /// The colour of every pixel of a texture that holds only alpha.
@@ -49,6 +50,7 @@ private:
     uint64_t m_revision = 0;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
+    Texels m_texels = Texels::Colors;
     Ink m_ink = Ink::None;
     bool m_isOpaque = false;
     bool m_hasMipmaps = false;
