@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/analytics/Player.h"
 #include "support/ColouringTest.h"
+#include "support/Screenshot.h"
 
 #include <filesystem>
 
@@ -74,13 +75,24 @@ TEST_F(GameScreenTest, ThePercentageAlwaysShowsAndTheBarWhenTheSettingSaysSo)
 
 TEST_F(GameScreenTest, AColourComesInGraduallyWhenTheSettingSaysSo)
 {
-    Play("home \n open plain \n paint 1");
-    EXPECT_FALSE(Sees("filling"));
+    // Where the number of the region that was filled last stood, while its pattern fades and once it has gone.
+    const auto lastFilled = [this] {
+        LevelInfo& picture = *GameManager::S().ActiveLevelInfo();
+        const int id = picture.SaveData().coloredRegions.InOrder().back();
+        const Vec2 place = TheScreen().GetPictureArea().NumberScreenPosition(picture.FileData()->regions[id]);
+        const Color32 atOnce = Testing::PixelAt(place);
+        Play("wait 0.5");
+        return std::pair(atOnce, Testing::PixelAt(place));
+    };
+    Play("home \n open plain \n tap Color1");
+    Driver().Tap(NumberOf(0));
+    const auto [shown, settled] = lastFilled();
+    EXPECT_EQ(shown, settled);
+
     Preferences::SetInt("QV_SHOW_COLOR_FILLING", 1);
-    Play("paint 1");
-    EXPECT_TRUE(Sees("filling"));
-    Play("wait 0.5");
-    EXPECT_FALSE(Sees("filling"));
+    Driver().Tap(NumberOf(0));
+    const auto [fading, faded] = lastFilled();
+    EXPECT_NE(fading, faded);
 }
 
 TEST_F(GameScreenTest, ALongPressPicksTheColourUnderTheFinger)
