@@ -1,5 +1,5 @@
-// What a tap costs the main thread, from the tapped pixel to the updated buffers. It should hardly depend on how many
-// regions the picture has.
+// What a tap costs the main thread, from the tapped pixel to the updated buffers and textures. It should hardly depend
+// on how many regions the picture has.
 
 #include "Session.h"
 #include "content/level/LevelInfo.h"
@@ -9,6 +9,7 @@
 #include "play/picture/ColorNumbersText.h"
 #include "play/picture/PictureArea.h"
 #include "play/picture/PictureImage.h"
+#include "play/picture/RegionMap.h"
 #include "play/screen/GameScreen.h"
 #include "support/GridLevel.h"
 
@@ -40,6 +41,8 @@ LevelInfoPtr PictureOfSquares(int regionCount, Texture& art)
 
 void UpdateBuffers(const PictureArea& area)
 {
+    for (PictureMap* map : area.GetNode().FindAllInTree<PictureMap>())
+        map->Map().SendChanges();
     for (PictureImage* image : area.GetNode().FindAllInTree<PictureImage>())
         image->Buffer().SendEdits();
     area.GetNode().FindInTree<ColorNumbersText>()->Buffer().SendEdits();

@@ -14,15 +14,26 @@ enum class Texels {
     Colors,
     /// Four bytes each, which shaders read as they were given.
     Data,
-    /// Two bytes each, `Bitmap`'s red and green, which shaders read as they were given: half the memory of `Data`.
+    /// One byte each, which shaders read as red.
+    DataBytes,
+    /// Two bytes each, which shaders read as red and green.
     DataPairs,
 };
+
+/// A texel's bytes for `Texels::DataBytes` or `Texels::DataPairs`.
+constexpr int BytesPerTexel(Texels texels)
+{
+    return texels == Texels::DataPairs ? 2 : texels == Texels::DataBytes ? 1 : 4;
+}
 
 /// An image that can be drawn. Its bundle owns it, or whoever made it; graphics hold a `Ref`, and draw nothing once it
 /// is gone. It needs no OpenGL until it is first drawn, and from then on its pixels live only there.
 class Texture : public Asset {
 public:
+    /// Colours or `Texels::Data`.
     explicit Texture(Bitmap bitmap, Texels texels = Texels::Colors);
+    /// Row after row of `BytesPerTexel` bytes, for `Texels::DataBytes` or `Texels::DataPairs`: what a shader reads.
+    Texture(PixelSize size, std::vector<uint8_t> bytes, Texels texels);
     /// Clear at first, at no cost in memory until it is used.
     explicit Texture(PixelSize size);
     ~Texture() override;
@@ -58,6 +69,7 @@ private:
 
     PixelSize m_size;
     mutable Bitmap m_pending;
+    mutable std::vector<uint8_t> m_pendingBytes;
     mutable std::shared_ptr<TextureStorage> m_storage;
     float m_strokeWidth = 3;
     Texels m_texels = Texels::Colors;

@@ -10,13 +10,40 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
-Color32 IdTexel(size_t id)
-{
-    return {static_cast<uint8_t>(id & 0xff), static_cast<uint8_t>(id >> 8), 0, 255};
-}
+/// Ids of one byte where they fit, which halves the map for most pictures, or of two, the low one first.
+class IdMap {
+public:
+    IdMap(PixelSize size, size_t most)
+        : size(size), m_texels(most <= 0xff ? Texels::DataBytes : Texels::DataPairs),
+          m_bytes(static_cast<size_t>(BytesPerTexel(m_texels)) * size.width * size.height)
+    {
+        Fill(0, 0, size.width * size.height, most);
+    }
+
+    void Fill(int x, int y, int count, size_t id)
+    {
+        const size_t first = static_cast<size_t>(y) * size.width + x;
+        if (m_texels == Texels::DataBytes) {
+            std::fill_n(m_bytes.begin() + static_cast<ptrdiff_t>(first), count, static_cast<uint8_t>(id));
+            return;
+        }
+        for (size_t texel = first; texel < first + count; ++texel) {
+            m_bytes[2 * texel] = static_cast<uint8_t>(id & 0xff);
+            m_bytes[2 * texel + 1] = static_cast<uint8_t>(id >> 8);
+        }
+    }
+
+    Texture ToTexture() && { return Texture(size, std::move(m_bytes), m_texels); }
+
+    const PixelSize size;
+
+private:
+    Texels m_texels;
+    std::vector<uint8_t> m_bytes;
+};
 
 /// Sets the pixels whose centres lie inside the triangle, taking those on a left or upper edge, as a rasteriser does.
-void FillTriangle(Bitmap& map, Vec2 a, Vec2 b, Vec2 c, Color32 value)
+void FillTriangle(IdMap& map, Vec2 a, Vec2 b, Vec2 c, size_t id)
 {
     if (b.y < a.y) std::swap(a, b);
     if (c.y < a.y) std::swap(a, c);
@@ -34,23 +61,23 @@ void FillTriangle(Bitmap& map, Vec2 a, Vec2 b, Vec2 c, Color32 value)
         if (right < left) std::swap(left, right);
         const int first = std::max(firstCentre(left), 0);
         const int end = std::min(firstCentre(right), map.size.width);
-        if (first < end) std::fill(&map.At(first, row), &map.At(first, row) + (end - first), value);
+        if (first < end) map.Fill(first, row, end - first, id);
     }
 }
 
-Bitmap IdsOf(const LevelFileData& file)
+/// The id after the last region's marks the pixels outside them all.
+Texture IdsOf(const LevelFileData& file)
 {
-    Bitmap ids({file.imageWidth, file.imageHeight}, IdTexel(file.regions.size()));
-    for (size_t index = 0; index < file.regions.size(); ++index) {
-        const Region& region = file.regions[index];
+    IdMap ids({file.imageWidth, file.imageHeight}, file.regions.size());
+    for (size_t id = 0; id < file.regions.size(); ++id) {
+        const Region& region = file.regions[id];
         const Vec2 corner{static_cast<float>(region.bounds.minX), static_cast<float>(region.bounds.minY)};
         const std::vector<Vec2>& points = region.points;
-        const Color32 id = IdTexel(index);
         ForEachTriangle(region, [&](int a, int b, int c) {
             FillTriangle(ids, corner + points[a], corner + points[b], corner + points[c], id);
         });
     }
-    return ids;
+    return std::move(ids).ToTexture();
 }
 
 /// A row for each 256 regions, and a texel for the pixels outside them all.
@@ -68,7 +95,7 @@ bool RegionMap::Fits(const LevelFileData& file)
 }
 
 RegionMap::RegionMap(const LevelFileData& file)
-    : m_regions(IdsOf(file), Texels::DataPairs), m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data),
+    : m_regions(IdsOf(file)), m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data),
       m_looksData(m_looks.Pixels())
 {}
 

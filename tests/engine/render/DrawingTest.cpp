@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/TextureStorage.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using namespace Testing;
+using testing::ElementsAre;
 
 namespace {
 
@@ -369,6 +371,35 @@ TEST_F(DrawingTest, ALargeTextureShowsNothingOfTheOneWhosePlaceItTakes)
     image.SetTexture(blank);
     Near(0, 0);
     EXPECT_EQ(blank.Pixels().At(500, 500).a, 0);
+}
+
+TEST_F(DrawingTest, DataTexturesKeepTheirBytesAsGiven)
+{
+    // Colours would be premultiplied, and a spare of line art's single channel would read its red as black.
+    constexpr PixelSize kLarge{1100, 1100};
+    {
+        Texture lineArt(Bitmap(kLarge, kBlack.WithAlpha(0.5f).To32()));
+        TextureStorage::Of(lineArt);
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(kLarge.width) * kLarge.height, 7);
+    bytes.back() = 200;
+    const Texture ids(kLarge, bytes, Texels::DataBytes);
+    EXPECT_EQ(ids.Pixels().pixels.back().r, 200);
+    TextureStorage::Of(ids);
+    EXPECT_EQ(ids.Pixels().At(0, 0).r, 7);
+    EXPECT_EQ(ids.Pixels().pixels.back().r, 200);
+
+    const Texture pairs({3, 1}, {1, 2, 3, 4, 5, 6}, Texels::DataPairs);
+    TextureStorage::Of(pairs);
+    const Bitmap pairsBack = pairs.Pixels();
+    EXPECT_EQ(pairsBack.At(2, 0).r, 5);
+    EXPECT_EQ(pairsBack.At(2, 0).g, 6);
+    EXPECT_THROW(Texture({2, 2}, {1, 2, 3}, Texels::DataPairs), std::exception);
+
+    Texture data(Bitmap({2, 1}, {10, 20, 30, 40}), Texels::Data);
+    TextureStorage::Of(data);
+    data.SetPatch(1, 0, Bitmap({1, 1}, {50, 60, 70, 3}));
+    EXPECT_THAT(data.Pixels().pixels, ElementsAre(Color32{10, 20, 30, 40}, Color32{50, 60, 70, 3}));
 }
 
 TEST_F(DrawingTest, TheCanvasKeepsOneSideOfTheReferenceSize)

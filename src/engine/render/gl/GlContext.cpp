@@ -35,17 +35,13 @@ SDL_Window* Create(const char* title, PixelSize size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    // A depth buffer lets the drawing skip what opaque shapes hide; without one it draws everything, in order.
-    for (const int depthBits : {16, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
-        SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-            size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) g_context = SDL_GL_CreateContext(window);
-        if (g_context) return window;
-        if (window) SDL_DestroyWindow(window);
-    }
-    Fail();
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+        size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) g_context = SDL_GL_CreateContext(window);
+    if (!g_context) Fail();
+    return window;
 }
 
 } // namespace

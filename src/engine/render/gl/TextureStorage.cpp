@@ -68,8 +68,14 @@ Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& alphas
     return ink;
 }
 
-/// How many bytes a texel takes on the graphics card.
-enum class Format { Rgba, OneChannel, Pairs };
+/// What a texel holds on the graphics card. Line art's single channel is swizzled, so data of one byte is kept apart
+/// from it.
+enum class Format { Rgba, OneChannel, Bytes, Pairs };
+
+GLenum ChannelsOf(Texels texels)
+{
+    return texels == Texels::DataPairs ? GL_RG : GL_RED;
+}
 
 /// Rows of single bytes or of pairs are packed tight.
 void UploadPacked(PixelSize size, int x, int y, GLenum channels, const uint8_t* bytes)
@@ -79,14 +85,17 @@ void UploadPacked(PixelSize size, int x, int y, GLenum channels, const uint8_t* 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void UploadPairs(PixelSize size, int x, int y, const std::vector<Color32>& pixels)
+/// Their red, or red and green.
+void UploadPacked(PixelSize size, int x, int y, Texels texels, const std::vector<Color32>& pixels)
 {
-    std::vector<uint8_t> pairs(2 * pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        pairs[2 * i] = pixels[i].r;
-        pairs[2 * i + 1] = pixels[i].g;
+    const bool isPair = texels == Texels::DataPairs;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(pixels.size() * (isPair ? 2 : 1));
+    for (const Color32 pixel : pixels) {
+        bytes.push_back(pixel.r);
+        if (isPair) bytes.push_back(pixel.g);
     }
-    UploadPacked(size, x, y, GL_RG, pairs.data());
+    UploadPacked(size, x, y, ChannelsOf(texels), bytes.data());
 }
 
 GLuint NewTexture(PixelSize size, Format format)
@@ -97,6 +106,7 @@ GLuint NewTexture(PixelSize size, Format format)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     switch (format) {
     case Format::OneChannel:
+    case Format::Bytes:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         break;
     case Format::Pairs:
@@ -164,6 +174,7 @@ private:
 Format FormatOf(const TextureStorage& storage)
 {
     if (storage.GetTexels() == Texels::DataPairs) return Format::Pairs;
+    if (storage.GetTexels() == Texels::DataBytes) return Format::Bytes;
     return storage.IsOneChannel() ? Format::OneChannel : Format::Rgba;
 }
 
@@ -173,8 +184,12 @@ TextureStorage& TextureStorage::Of(const Texture& texture)
 {
     if (!texture.m_storage) {
         GlContext::Require();
-        texture.m_storage = std::make_shared<TextureStorage>(
-            texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
+        if (BytesPerTexel(texture.m_texels) < 4)
+            texture.m_storage = std::make_shared<TextureStorage>(
+                texture.m_size, std::exchange(texture.m_pendingBytes, {}), texture.m_texels);
+        else
+            texture.m_storage = std::make_shared<TextureStorage>(
+                texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
     }
     return *texture.m_storage;
 }
@@ -192,6 +207,19 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels, Texe
     BindFramebuffer();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TextureStorage::TextureStorage(PixelSize size, std::vector<uint8_t> bytes, Texels texels)
+    : m_size(size), m_application(App()), m_texels(texels)
+{
+    MarkChanged();
+    m_texture = Spares::Get().Take(size, FormatOf(*this));
+    if (m_texture == 0) m_texture = NewTexture(size, FormatOf(*this));
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    UploadPacked(size, 0, 0, ChannelsOf(texels), bytes.data());
+    if (!Spares::IsLarge(size)) return;
+    bytes = {};
+    GiveMemoryBack();
 }
 
 TextureStorage::~TextureStorage()
@@ -213,10 +241,6 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     m_texture = Spares::Get().Take(m_size, FormatOf(*this));
     if (m_texture == 0) m_texture = NewTexture(m_size, FormatOf(*this));
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (m_texels == Texels::DataPairs) {
-        UploadPairs(m_size, 0, 0, pixels);
-        return;
-    }
     if (!IsOneChannel()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return;
@@ -266,8 +290,8 @@ void TextureStorage::Write(int x, int y, Bitmap patch)
     std::unique_ptr<uint8_t[]> alphas;
     if (IsOneChannel() && InkOf<Ink>(patch.pixels, alphas) != m_ink) Widen();
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (m_texels == Texels::DataPairs) {
-        UploadPairs(patch.size, x, y, patch.pixels);
+    if (BytesPerTexel(m_texels) < 4) {
+        UploadPacked(patch.size, x, y, m_texels, patch.pixels);
     } else if (m_texels == Texels::Data) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.size.width, patch.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
             patch.pixels.data());
