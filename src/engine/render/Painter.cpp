@@ -3,6 +3,7 @@
 #include "engine/core/LogStream.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/Submit.h"
 #include "engine/render/gl/TextureStorage.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
@@ -175,6 +176,18 @@ DrawList Paint(const std::vector<Placement>& stack, PixelSize size, Color backgr
             batcher.Add(item->drawing);
     }
     return list;
+}
+
+void DrawFlat(const Mesh& mesh, Texture& target, Color background)
+{
+    GlContext::Require();
+    const Rect whole = Rect::Between({}, target.Size().AsVec2());
+    DrawList list{.size = target.Size(), .background = background, .indices = mesh.indices};
+    list.vertices.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices)
+        list.vertices.push_back({.position = vertex.position, .uv = vertex.uv, .color = vertex.color});
+    list.calls.push_back({.state = {.blends = false, .clip = whole}, .indexCount = mesh.indices.size()});
+    DrawIntoTexture(list, target);
 }
 
 } // namespace Engine

@@ -20,7 +20,7 @@ enum class Texels {
     DataPairs,
 };
 
-/// A texel's bytes for `Texels::DataBytes` or `Texels::DataPairs`.
+/// A texel's bytes on the graphics card.
 constexpr int BytesPerTexel(Texels texels)
 {
     return texels == Texels::DataPairs ? 2 : texels == Texels::DataBytes ? 1 : 4;
@@ -30,12 +30,10 @@ constexpr int BytesPerTexel(Texels texels)
 /// is gone. It needs no OpenGL until it is first drawn, and from then on its pixels live only there.
 class Texture : public Asset {
 public:
-    /// Colours or `Texels::Data`.
+    /// Of data of one or two bytes, only the bitmap's red, or red and green, are kept.
     explicit Texture(Bitmap bitmap, Texels texels = Texels::Colors);
-    /// Row after row of `BytesPerTexel` bytes, for `Texels::DataBytes` or `Texels::DataPairs`: what a shader reads.
-    Texture(PixelSize size, std::vector<uint8_t> bytes, Texels texels);
     /// Clear at first, at no cost in memory until it is used.
-    explicit Texture(PixelSize size);
+    explicit Texture(PixelSize size, Texels texels = Texels::Colors);
     ~Texture() override;
 
     /// How many exist in the process, whoever owns them: a figure that keeps growing shows a leak.
@@ -69,7 +67,6 @@ private:
 
     PixelSize m_size;
     mutable Bitmap m_pending;
-    mutable std::vector<uint8_t> m_pendingBytes;
     mutable std::shared_ptr<TextureStorage> m_storage;
     float m_strokeWidth = 3;
     Texels m_texels = Texels::Colors;

@@ -1,6 +1,7 @@
 #include "play/picture/RegionMap.h"
 
 #include "content/level/LevelFileData.h"
+#include "engine/render/Painter.h"
 #include "play/picture/PictureLook.h"
 #include "play/picture/RegionShape.h"
 
@@ -10,74 +11,32 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
-/// Ids of one byte where they fit, which halves the map for most pictures, or of two, the low one first.
-class IdMap {
-public:
-    IdMap(PixelSize size, size_t most)
-        : size(size), m_texels(most <= 0xff ? Texels::DataBytes : Texels::DataPairs),
-          m_bytes(static_cast<size_t>(BytesPerTexel(m_texels)) * size.width * size.height)
-    {
-        Fill(0, 0, size.width * size.height, most);
-    }
-
-    void Fill(int x, int y, int count, size_t id)
-    {
-        const size_t first = static_cast<size_t>(y) * size.width + x;
-        if (m_texels == Texels::DataBytes) {
-            std::fill_n(m_bytes.begin() + static_cast<ptrdiff_t>(first), count, static_cast<uint8_t>(id));
-            return;
-        }
-        for (size_t texel = first; texel < first + count; ++texel) {
-            m_bytes[2 * texel] = static_cast<uint8_t>(id & 0xff);
-            m_bytes[2 * texel + 1] = static_cast<uint8_t>(id >> 8);
-        }
-    }
-
-    Texture ToTexture() && { return Texture(size, std::move(m_bytes), m_texels); }
-
-    const PixelSize size;
-
-private:
-    Texels m_texels;
-    std::vector<uint8_t> m_bytes;
-};
-
-/// Sets the pixels whose centres lie inside the triangle, taking those on a left or upper edge, as a rasteriser does.
-void FillTriangle(IdMap& map, Vec2 a, Vec2 b, Vec2 c, size_t id)
+/// As the map holds it: red, and for more than 255 ids green, the upper byte.
+Color32 IdColor(size_t id)
 {
-    if (b.y < a.y) std::swap(a, b);
-    if (c.y < a.y) std::swap(a, c);
-    if (c.y < b.y) std::swap(b, c);
-    const auto xOn = [](Vec2 from, Vec2 to, float y) {
-        return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
-    };
-    const auto firstCentre = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
-    const int firstRow = std::max(firstCentre(a.y), 0);
-    const int endRow = std::min(firstCentre(c.y), map.size.height);
-    for (int row = firstRow; row < endRow; ++row) {
-        const float y = static_cast<float>(row) + 0.5f;
-        float left = xOn(a, c, y);
-        float right = y < b.y ? xOn(a, b, y) : xOn(b, c, y);
-        if (right < left) std::swap(left, right);
-        const int first = std::max(firstCentre(left), 0);
-        const int end = std::min(firstCentre(right), map.size.width);
-        if (first < end) map.Fill(first, row, end - first, id);
-    }
+    return {static_cast<uint8_t>(id & 0xff), static_cast<uint8_t>(id >> 8), 0, 255};
 }
 
-/// The id after the last region's marks the pixels outside them all.
-Texture IdsOf(const LevelFileData& file)
+/// One byte where they fit, which halves the map for most pictures.
+Texels IdTexels(const LevelFileData& file)
 {
-    IdMap ids({file.imageWidth, file.imageHeight}, file.regions.size());
+    return file.regions.size() <= 0xff ? Texels::DataBytes : Texels::DataPairs;
+}
+
+/// The id after the last region's marks the pixels outside them all. The graphics card draws them, as it would have
+/// drawn the regions.
+void DrawIds(const LevelFileData& file, Texture& ids)
+{
+    Mesh triangles;
     for (size_t id = 0; id < file.regions.size(); ++id) {
         const Region& region = file.regions[id];
         const Vec2 corner{static_cast<float>(region.bounds.minX), static_cast<float>(region.bounds.minY)};
-        const std::vector<Vec2>& points = region.points;
-        ForEachTriangle(region, [&](int a, int b, int c) {
-            FillTriangle(ids, corner + points[a], corner + points[b], corner + points[c], id);
-        });
+        const auto first = static_cast<uint32_t>(triangles.vertices.size());
+        for (const Vec2 point : region.points)
+            triangles.vertices.push_back({corner + point, {}, IdColor(id)});
+        ForEachTriangle(region, [&](int a, int b, int c) { triangles.AddTriangle(first + a, first + b, first + c); });
     }
-    return std::move(ids).ToTexture();
+    DrawFlat(triangles, ids, Color::From(IdColor(file.regions.size())));
 }
 
 /// A row for each 256 regions, and a texel for the pixels outside them all.
@@ -95,9 +54,11 @@ bool RegionMap::Fits(const LevelFileData& file)
 }
 
 RegionMap::RegionMap(const LevelFileData& file)
-    : m_regions(IdsOf(file)), m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data),
-      m_looksData(m_looks.Pixels())
-{}
+    : m_regions({file.imageWidth, file.imageHeight}, IdTexels(file)),
+      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_looksData(m_looks.Pixels())
+{
+    DrawIds(file, m_regions);
+}
 
 void RegionMap::SetLook(int regionId, const RegionLook& look)
 {

@@ -373,7 +373,7 @@ TEST_F(DrawingTest, ALargeTextureShowsNothingOfTheOneWhosePlaceItTakes)
     EXPECT_EQ(blank.Pixels().At(500, 500).a, 0);
 }
 
-TEST_F(DrawingTest, DataTexturesKeepTheirBytesAsGiven)
+TEST_F(DrawingTest, DataTexturesKeepTheirBytesAsGivenOrDrawn)
 {
     // Colours would be premultiplied, and a spare of line art's single channel would read its red as black.
     constexpr PixelSize kLarge{1100, 1100};
@@ -381,20 +381,18 @@ TEST_F(DrawingTest, DataTexturesKeepTheirBytesAsGiven)
         Texture lineArt(Bitmap(kLarge, kBlack.WithAlpha(0.5f).To32()));
         TextureStorage::Of(lineArt);
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(kLarge.width) * kLarge.height, 7);
-    bytes.back() = 200;
-    const Texture ids(kLarge, bytes, Texels::DataBytes);
-    EXPECT_EQ(ids.Pixels().pixels.back().r, 200);
-    TextureStorage::Of(ids);
-    EXPECT_EQ(ids.Pixels().At(0, 0).r, 7);
-    EXPECT_EQ(ids.Pixels().pixels.back().r, 200);
+    Texture ids(kLarge, Texels::DataBytes);
+    Mesh triangle;
+    triangle.vertices = {
+        {{0, 0}, {}, {7, 9, 0, 255}}, {{1100, 0}, {}, {7, 9, 0, 255}}, {{0, 1100}, {}, {7, 9, 0, 255}}};
+    triangle.AddTriangle(0, 1, 2);
+    DrawFlat(triangle, ids, Color::From({200, 0, 0, 255}));
+    EXPECT_EQ(ids.Pixels().At(0, 0), (Color32{7, 0, 0, 255}));
+    EXPECT_EQ(ids.Pixels().At(1099, 1099), (Color32{200, 0, 0, 255}));
 
-    const Texture pairs({3, 1}, {1, 2, 3, 4, 5, 6}, Texels::DataPairs);
+    const Texture pairs(Bitmap({3, 1}, {5, 6, 7, 8}), Texels::DataPairs);
     TextureStorage::Of(pairs);
-    const Bitmap pairsBack = pairs.Pixels();
-    EXPECT_EQ(pairsBack.At(2, 0).r, 5);
-    EXPECT_EQ(pairsBack.At(2, 0).g, 6);
-    EXPECT_THROW(Texture({2, 2}, {1, 2, 3}, Texels::DataPairs), std::exception);
+    EXPECT_EQ(pairs.Pixels().At(2, 0), (Color32{5, 6, 0, 255}));
 
     Texture data(Bitmap({2, 1}, {10, 20, 30, 40}), Texels::Data);
     TextureStorage::Of(data);

@@ -184,12 +184,8 @@ TextureStorage& TextureStorage::Of(const Texture& texture)
 {
     if (!texture.m_storage) {
         GlContext::Require();
-        if (BytesPerTexel(texture.m_texels) < 4)
-            texture.m_storage = std::make_shared<TextureStorage>(
-                texture.m_size, std::exchange(texture.m_pendingBytes, {}), texture.m_texels);
-        else
-            texture.m_storage = std::make_shared<TextureStorage>(
-                texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
+        texture.m_storage = std::make_shared<TextureStorage>(
+            texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
     }
     return *texture.m_storage;
 }
@@ -207,19 +203,6 @@ TextureStorage::TextureStorage(PixelSize size, std::vector<Color32> pixels, Texe
     BindFramebuffer();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-}
-
-TextureStorage::TextureStorage(PixelSize size, std::vector<uint8_t> bytes, Texels texels)
-    : m_size(size), m_application(App()), m_texels(texels)
-{
-    MarkChanged();
-    m_texture = Spares::Get().Take(size, FormatOf(*this));
-    if (m_texture == 0) m_texture = NewTexture(size, FormatOf(*this));
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    UploadPacked(size, 0, 0, ChannelsOf(texels), bytes.data());
-    if (!Spares::IsLarge(size)) return;
-    bytes = {};
-    GiveMemoryBack();
 }
 
 TextureStorage::~TextureStorage()
@@ -241,6 +224,10 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     m_texture = Spares::Get().Take(m_size, FormatOf(*this));
     if (m_texture == 0) m_texture = NewTexture(m_size, FormatOf(*this));
     glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (BytesPerTexel(m_texels) < 4) {
+        UploadPacked(m_size, 0, 0, m_texels, pixels);
+        return;
+    }
     if (!IsOneChannel()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return;

@@ -17,8 +17,6 @@ public:
 
     /// Clear when there are no pixels.
     TextureStorage(PixelSize size, std::vector<Color32> pixels, Texels texels = Texels::Colors);
-    /// For `Texels::DataBytes` or `Texels::DataPairs`.
-    TextureStorage(PixelSize size, std::vector<uint8_t> bytes, Texels texels);
     TextureStorage(const TextureStorage&) = delete;
     ~TextureStorage();
 
