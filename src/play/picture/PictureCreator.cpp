@@ -56,12 +56,6 @@ bool LosesLines(const LevelInfo& picture)
     return picture.completed && PictureLook::ArtOf(picture) && !needsLines;
 }
 
-/// Its filled regions uncover the art, instead of taking their palette colour.
-bool IsSeeThrough(const LevelResData& picture)
-{
-    return picture.IsGrayColor() || !picture.IsProgramColor();
-}
-
 } // namespace
 
 void PictureCreator::Setup(const LevelInfoPtr& levelInfo, const PictureOptions& options)
@@ -136,7 +130,7 @@ RegionLook PictureCreator::LookOf(const Region& region) const
     const auto fading = m_mapFading.find(region.id);
     const float pattern = isMarked ? 1 : fading == m_mapFading.end() ? 0 : fading->second;
     if (!isColored) return {.isOwn = true, .pattern = pattern};
-    if (IsSeeThrough(m_mapLevel->configData)) return {.pattern = pattern};
+    if (PictureLook::IsSeeThrough(*m_mapLevel)) return {.pattern = pattern};
     const std::vector<Color32>& palette = m_mapFile->colors;
     const bool isInPalette = region.colorIndex >= 0 && region.colorIndex < std::ssize(palette);
     return {.isOwn = true, .color = isInPalette ? palette[region.colorIndex] : Color32(), .pattern = pattern};

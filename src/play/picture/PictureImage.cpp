@@ -8,12 +8,6 @@ namespace Palwick {
 
 namespace {
 
-/// Its filled regions uncover the art, instead of taking their palette colour.
-bool IsSeeThrough(const LevelResData& picture)
-{
-    return picture.IsGrayColor() || !picture.IsProgramColor();
-}
-
 Color32 PaletteColor(const LevelFileData& file, int colorIndex)
 {
     return colorIndex >= 0 && colorIndex < std::ssize(file.colors) ? file.colors[colorIndex] : Color32();
@@ -93,7 +87,7 @@ void PictureImage::BuildMesh(Mesh& mesh)
 void PictureImage::WriteVertices(const Region& region, Vertex* vertices) const
 {
     const bool isColored = IsColored(region.id);
-    if (isColored && (m_mode == Mode::Selection || IsSeeThrough(m_levelInfo->configData))) {
+    if (isColored && (m_mode == Mode::Selection || PictureLook::IsSeeThrough(*m_levelInfo))) {
         // Triangles without area cost less than clear ones, and draw nothing whatever their colour; an opaque one
         // keeps the mesh from being blended.
         std::fill_n(vertices, region.points.size(), Vertex{});

@@ -49,6 +49,11 @@ Color PictureLook::ArtTint(const LevelInfo& picture)
     return isFlat ? kBlack : kWhite;
 }
 
+bool PictureLook::IsSeeThrough(const LevelInfo& picture)
+{
+    return picture.configData.IsGrayColor() || !picture.configData.IsProgramColor();
+}
+
 Ref<Texture> PictureLook::PatternFor(const LevelInfo& picture)
 {
     const bool isGray = picture.configData.IsGrayColor() || picture.configData.HasCategory(CategoryType::Mosaic);

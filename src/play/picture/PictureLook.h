@@ -17,6 +17,8 @@ public:
     static Ref<Texture> ArtOf(const LevelInfo& picture);
     /// The art's tint behind the regions: black where they have flat colours, so that it shows only in their seams.
     static Color ArtTint(const LevelInfo& picture);
+    /// Its filled regions uncover the art, instead of taking their palette colour.
+    static bool IsSeeThrough(const LevelInfo& picture);
 
     static Ref<Material> GrayShader() { return S().m_gray; }
     /// Draws line art and digits sharply.
