@@ -99,6 +99,7 @@ void PictureMap::Setup(
     SetTexture(std::move(art));
     SetMaterial(m_material);
     SetEnabled(true);
+    InvalidateMesh();
 }
 
 void PictureMap::Clear()
