@@ -88,6 +88,32 @@ TEST_F(ResMgrTest, TheThumbnailFollowsThePicturesProgress)
     EXPECT_EQ(Icon("plain")->Name(), "plain-icon-finish");
 }
 
+TEST_F(ResMgrTest, AFinishedPictureLetsItsPlainAndProgressThumbnailsGoUnlessItIsPinned)
+{
+    ResMgr::S().AddMustCachedLevelUIIcon("gray");
+    for (const char* name : {"plain", "gray"}) {
+        SaveProgressIcon(name);
+        Picture(name)->SaveData().coloredRegions.Add(0);
+    }
+    const Ref<Texture> progress = Icon("plain");
+    const Ref<Texture> plain = Picture("plain")->levelIcon;
+    const Ref<Texture> pinned = Icon("gray");
+    ASSERT_TRUE(progress && plain && pinned);
+
+    for (const char* name : {"plain", "gray"}) {
+        Picture(name)->completed = true;
+        EXPECT_EQ(Icon(name)->Name(), fmt::format("{}-icon-finish", name));
+    }
+    Tick();
+    EXPECT_FALSE(progress);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(pinned);
+
+    // Started again, it reads its progress back.
+    Picture("plain")->completed = false;
+    EXPECT_EQ(Icon("plain")->Width(), 3);
+}
+
 TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShowsAndItsFileAll)
 {
     const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();

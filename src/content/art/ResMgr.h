@@ -104,6 +104,9 @@ private:
     void FetchIcon(ThumbnailCache& cache, const LevelInfo& level, const std::string& name, TextureCallback onArrived);
     /// Null when the cache has room, or its oldest picture is pinned.
     LevelInfoPtr TakeLevelToRelease(ThumbnailCache& cache);
+    /// Once a picture is finished its finished thumbnail stands for it, and the plain one and that of its progress are
+    /// shown nowhere; a pinned picture keeps them.
+    void ReleasePlainIcon(const LevelInfoPtr& level);
 
     Routine SaveUITextureToDevice(std::string name, Bitmap pixels);
 

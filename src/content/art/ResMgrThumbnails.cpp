@@ -95,6 +95,7 @@ void ResMgr::LoadFinishIcon(const LevelInfoPtr& level, const TextureCallback& on
             if (!Utils::IsLowMemoryDevice()) icon->FitWithin(ThumbnailSide());
             level->levelFinishIcon = icon;
             m_finishIcons.Add(level);
+            ReleasePlainIcon(level);
         }
         onLoadFinish(icon);
     };
@@ -140,6 +141,20 @@ LevelInfoPtr ResMgr::TakeLevelToRelease(ThumbnailCache& cache)
 {
     const LevelInfoPtr oldest = cache.EvictOldest();
     return oldest && std::ranges::count(m_pinnedNames, oldest->UniqueName()) == 0 ? oldest : nullptr;
+}
+
+void ResMgr::ReleasePlainIcon(const LevelInfoPtr& level)
+{
+    if (std::ranges::count(m_pinnedNames, level->UniqueName()) > 0) return;
+    level->levelIconDevice.reset();
+    if (!m_plainIcons.Remove(level)) return;
+    // Its bundle holds nothing else.
+    const std::string name = level->configData.AssetIconName();
+    ReleaseIcon(level->levelIcon, name);
+    if (level->IsShipped())
+        RynResourcesLoader::S().UnloadAssetBundle(name);
+    else
+        BundleResMgr::S().UnloadAssetBundle(name);
 }
 
 void ResMgr::CancelLoadUIIcon(const LevelInfoPtr& level)

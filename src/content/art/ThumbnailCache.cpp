@@ -16,6 +16,11 @@ void ThumbnailCache::Add(const LevelInfoPtr& level)
     if (!Contains(level)) m_levels.push_back(level);
 }
 
+bool ThumbnailCache::Remove(const LevelInfoPtr& level)
+{
+    return std::erase(m_levels, level) > 0;
+}
+
 LevelInfoPtr ThumbnailCache::EvictOldest()
 {
     if (m_levels.size() <= kMaxUITextureCache) return nullptr;

@@ -17,6 +17,8 @@ public:
     const std::vector<LevelInfoPtr>& Levels() const { return m_levels; }
     bool Contains(const LevelInfoPtr& level) const;
     void Add(const LevelInfoPtr& level);
+    /// False when it was not there.
+    bool Remove(const LevelInfoPtr& level);
     /// Takes out the picture that was asked for longest ago; null while there is room.
     LevelInfoPtr EvictOldest();
 
