@@ -93,6 +93,24 @@ TEST_F(PictureCreatorTest, AFillUncoversTheArtThatAGrayPictureShowsInGrey)
     }
 }
 
+TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
+{
+    const Color kFilled = Color::Hex(0xff0000);
+    Open(WithFile("program", GridLevel(2, 2, 2, 128)));
+    m_area->SetSelectedRegion(0);
+    m_area->ShowFilling(*Fill(0)->region);
+    RunFor(0.1f);
+    EXPECT_THAT(ColorOf(0), Not(IsColor(kFilled, 25)));
+
+    m_area->Setup(-1);
+    RunFor(0.1f);
+    EXPECT_THAT(ColorOf(0), IsColor(kFilled));
+
+    m_area->ShowFilling(*Fill(2)->region);
+    m_area->Clear();
+    RunFor(0.5f);
+}
+
 TEST_F(PictureCreatorTest, AReplayFollowsTheColouringOrderAndReportsItsEnd)
 {
     const auto& ended = Listen(eGameMessage::LevelPlayRecordingCompleted);
