@@ -93,6 +93,21 @@ TEST_F(PictureCreatorTest, AFillUncoversTheArtThatAGrayPictureShowsInGrey)
     }
 }
 
+TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
+{
+    // Strokes over the left half of the picture, the half with region 0.
+    Bitmap strokes({256, 256}, {0, 0, 0, 0});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 128; ++x)
+            strokes.At(x, y) = {0, 0, 0, 255};
+    }
+    Texture lines(std::move(strokes));
+    WithFile("program", GridLevel(2, 2, 2, 128))->levelLineSprite = lines;
+    Open(Named("program"));
+    EXPECT_THAT(ColorOf(0), IsColor(kBlack));
+    EXPECT_THAT(ColorOf(1), IsColor(kWhite));
+}
+
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
 {
     const Color kFilled = Color::Hex(0xff0000);
