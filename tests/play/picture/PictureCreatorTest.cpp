@@ -93,6 +93,24 @@ TEST_F(PictureCreatorTest, AFillUncoversTheArtThatAGrayPictureShowsInGrey)
     }
 }
 
+TEST_F(PictureCreatorTest, APictureTooWideForAMapOfItsRegionsIsDrawnFromTheirMeshesOverTheArt)
+{
+    Texture art(Bitmap({4, 4}, {200, 40, 90, 255}));
+    WithFile("plain", GridLevel(2, 1, 1, 4200))->levelOrgTexture = art;
+    Open(Named("plain"));
+    EXPECT_FALSE(Creator().DrawsArt());
+    Fill(0);
+    // A corner's few pixels would be the picture's edge at this scale.
+    const auto colorOf = [&](int regionId) {
+        Region inside = Game().ActiveLevelInfo()->FileData()->regions[regionId];
+        inside.numberX = inside.bounds.minX + 1000;
+        inside.numberY = inside.bounds.minY + 1000;
+        return Testing::PixelAt(m_area->NumberScreenPosition(inside));
+    };
+    EXPECT_THAT(colorOf(0), IsColor(Color::Hex(0xc8285a)));
+    EXPECT_THAT(colorOf(1), IsColor(kWhite));
+}
+
 TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
 {
     // Strokes over the left half of the picture, the half with region 0.
