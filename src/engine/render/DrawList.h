@@ -52,11 +52,11 @@ struct StrokeStyle {
     bool operator==(const StrokeStyle&) const = default;
 };
 
-/// A texture that a shader reads besides the first.
+/// A texture that a shader reads besides the first. It needs no mipmaps: maps are read texel by texel, and lines as a
+/// distance field.
 struct TextureLayer {
     TextureStorage* texture = nullptr;
     uint64_t revision = 0;
-    bool isMinified = false;
     bool repeats = false;
 
     bool operator==(const TextureLayer&) const = default;

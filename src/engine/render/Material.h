@@ -20,13 +20,12 @@ enum class Shader {
     /// "_ShowOutline" is 1 their outermost pixel leans towards "_EdgeColor".
     DistanceField,
     /// A whole picture in one pass, from maps of its regions, without a triangle of theirs: the texture is the art, in
-    /// the graphic's colour. "_Regions" (`Texels::DataBytes` or `DataPairs`) holds the id of the region under each
-    /// of its pixels;
-    /// "_Looks" (`Texels::Data`, 256 texels wide) what the region with an id of 256 y + x shows: the art when its alpha
-    /// is even, else its own colour, or with "_ShowsGray" at 1 the art in greys; and in the alpha's upper seven bits,
-    /// how much a chequered pattern of "_PatternLight" and "_PatternDark" covers it, with two squares on a side every
-    /// "_PatternPeriod" pixels of the map. "_Lines", if set, is a distance field drawn over it all in "_LinesTint", as
-    /// `DistanceField` would draw it.
+    /// the graphic's colour. "_Regions" (`Texels::DataBytes` or `DataPairs`) holds the id of the region under each of
+    /// its pixels; "_Looks" (`Texels::Data`, 256 texels wide) what the region with an id of 256 y + x shows: the art
+    /// when its alpha is even, else its own colour, or with "_ShowsGray" at 1 the art in greys; and in the alpha's
+    /// upper seven bits, how much a chequered pattern of "_PatternLight" and "_PatternDark" covers it, with two squares
+    /// on a side every "_PatternPeriod" pixels of the map. "_Lines", if set, is a distance field drawn over it all in
+    /// "_LinesTint", as `DistanceField` would draw it.
     RegionMap,
 };
 

@@ -57,10 +57,10 @@ StrokeStyle StrokeOf(const Material& material, const Texture& texture)
         material.GetColor("_EdgeColor").WithAlpha(material.GetFloat("_ShowOutline") > 0 ? kRimLean : 0)};
 }
 
-TextureLayer LayerOf(const Texture& texture, bool isMinified = false)
+TextureLayer LayerOf(const Texture& texture)
 {
     TextureStorage& storage = TextureStorage::Of(texture);
-    return {&storage, storage.Revision(), isMinified, texture.IsRepeating()};
+    return {&storage, storage.Revision(), texture.IsRepeating()};
 }
 
 /// Nothing once one of the maps has gone. Without lines, the map of regions stands in for them, unread.

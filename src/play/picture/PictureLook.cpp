@@ -26,11 +26,8 @@ Bitmap Pattern(const PictureLook::Chequers& chequers)
 
 } // namespace
 
-// The second pattern has a hue, or it would be lost among the greys around it.
 PictureLook::PictureLook()
-    : m_regionChequers{Color::Hex(0xdddce3), Color::Hex(0xaaa8b6)}, m_grayRegionChequers{Color::Hex(0xd9c8f2),
-                                                                        Color::Hex(0xb29bdc)},
-      m_regionBackground(Pattern(m_regionChequers)), m_grayRegionBackground(Pattern(m_grayRegionChequers))
+    : m_regionBackground(Pattern(m_regionChequers)), m_grayRegionBackground(Pattern(m_grayRegionChequers))
 {
     m_regionBackground.SetRepeating(true);
     m_grayRegionBackground.SetRepeating(true);

@@ -42,8 +42,9 @@ private:
     Material m_gray{Shader::Gray};
     Material m_sharp{Shader::DistanceField};
     Material m_underLines{Shader::Plain};
-    Chequers m_regionChequers;
-    Chequers m_grayRegionChequers;
+    Chequers m_regionChequers{Color::Hex(0xdddce3), Color::Hex(0xaaa8b6)};
+    /// It has a hue, or it would be lost among the greys around it.
+    Chequers m_grayRegionChequers{Color::Hex(0xd9c8f2), Color::Hex(0xb29bdc)};
     Texture m_regionBackground;
     Texture m_grayRegionBackground;
 };

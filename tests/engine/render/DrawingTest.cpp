@@ -387,6 +387,10 @@ TEST_F(DrawingTest, DataTexturesKeepTheirBytesAsGivenOrDrawn)
         {{0, 0}, {}, {7, 9, 0, 255}}, {{1100, 0}, {}, {7, 9, 0, 255}}, {{0, 1100}, {}, {7, 9, 0, 255}}};
     triangle.AddTriangle(0, 1, 2);
     DrawFlat(triangle, ids, Color::From({200, 0, 0, 255}));
+    // Reading back goes around the sampler, so only a shader that samples them sees how a spare of line art would read.
+    Show(Picture(ids).Size(100));
+    EXPECT_THAT(Near(-30, -30), IsColor(Color::From({7, 0, 0, 255}), 1));
+    EXPECT_THAT(Near(30, 30), IsColor(Color::From({200, 0, 0, 255}), 1));
     EXPECT_EQ(ids.Pixels().At(0, 0), (Color32{7, 0, 0, 255}));
     EXPECT_EQ(ids.Pixels().At(1099, 1099), (Color32{200, 0, 0, 255}));
 

@@ -93,6 +93,57 @@ TEST_F(PictureCreatorTest, AFillUncoversTheArtThatAGrayPictureShowsInGrey)
     }
 }
 
+TEST_F(PictureCreatorTest, APictureTooWideForAMapOfItsRegionsIsDrawnFromTheirMeshesOverTheArt)
+{
+    Texture art(Bitmap({4, 4}, {200, 40, 90, 255}));
+    WithFile("plain", GridLevel(2, 1, 1, 4200))->levelOrgTexture = art;
+    Open(Named("plain"));
+    EXPECT_FALSE(Creator().DrawsArt());
+    Fill(0);
+    // A corner's few pixels would be the picture's edge at this scale.
+    const auto colorOf = [&](int regionId) {
+        Region inside = Game().ActiveLevelInfo()->FileData()->regions[regionId];
+        inside.numberX = inside.bounds.minX + 1000;
+        inside.numberY = inside.bounds.minY + 1000;
+        return Testing::PixelAt(m_area->NumberScreenPosition(inside));
+    };
+    EXPECT_THAT(colorOf(0), IsColor(Color::Hex(0xc8285a)));
+    EXPECT_THAT(colorOf(1), IsColor(kWhite));
+}
+
+TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
+{
+    // Strokes over the left half of the picture, the half with region 0.
+    Bitmap strokes({256, 256}, {0, 0, 0, 0});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 128; ++x)
+            strokes.At(x, y) = {0, 0, 0, 255};
+    }
+    Texture lines(std::move(strokes));
+    WithFile("program", GridLevel(2, 2, 2, 128))->levelLineSprite = lines;
+    Open(Named("program"));
+    EXPECT_THAT(ColorOf(0), IsColor(kBlack));
+    EXPECT_THAT(ColorOf(1), IsColor(kWhite));
+}
+
+TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
+{
+    const Color kFilled = Color::Hex(0xff0000);
+    Open(WithFile("program", GridLevel(2, 2, 2, 128)));
+    m_area->SetSelectedRegion(0);
+    m_area->ShowFilling(*Fill(0)->region);
+    RunFor(0.1f);
+    EXPECT_THAT(ColorOf(0), Not(IsColor(kFilled, 25)));
+
+    m_area->Setup(-1);
+    RunFor(0.1f);
+    EXPECT_THAT(ColorOf(0), IsColor(kFilled));
+
+    m_area->ShowFilling(*Fill(2)->region);
+    m_area->Clear();
+    RunFor(0.5f);
+}
+
 TEST_F(PictureCreatorTest, AReplayFollowsTheColouringOrderAndReportsItsEnd)
 {
     const auto& ended = Listen(eGameMessage::LevelPlayRecordingCompleted);

@@ -144,8 +144,11 @@ void Attach(GLuint program, GLenum kind, const std::string& source)
 
 GLuint Link(const DrawState& state)
 {
-    const std::string preamble = fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define GRAY {:d}\n#define "
-                                             "DISTANCE_FIELD {:d}\n#define REGION_MAP {:d}\n"
+    const std::string preamble = fmt::format("#version 300 es\n"
+                                             "#define TEXTURED {:d}\n"
+                                             "#define GRAY {:d}\n"
+                                             "#define DISTANCE_FIELD {:d}\n"
+                                             "#define REGION_MAP {:d}\n"
                                              "#define EDGE {:d}\n",
         state.texture != nullptr, state.shader == Shader::Gray, state.shader == Shader::DistanceField,
         state.shader == Shader::RegionMap, state.hasEdge);

@@ -104,8 +104,8 @@ private:
         for (const auto& [layer, unit] : {std::pair{&map.regions, RegionMapUnit::Regions},
                  {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines}}) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            layer->texture->BindAsSource(layer->isMinified);
-            glBindSampler(unit, SamplerFor(layer->isMinified, layer->repeats));
+            layer->texture->BindAsSource(false);
+            glBindSampler(unit, SamplerFor(false, layer->repeats));
         }
         glActiveTexture(GL_TEXTURE0);
     }
