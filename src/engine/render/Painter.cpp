@@ -188,6 +188,8 @@ void DrawFlat(const Mesh& mesh, Texture& target, Color background)
         list.vertices.push_back({.position = vertex.position, .uv = vertex.uv, .color = vertex.color});
     list.calls.push_back({.state = {.blends = false, .clip = whole}, .indexCount = mesh.indices.size()});
     DrawIntoTexture(list, target);
+    // A map is drawn before the frame that shows it, which can be made meanwhile.
+    StartDrawing();
 }
 
 } // namespace Engine

@@ -159,4 +159,9 @@ void FinishDrawing()
     glFinish();
 }
 
+void StartDrawing()
+{
+    glFlush();
+}
+
 } // namespace Engine

@@ -12,5 +12,7 @@ void DrawIntoTexture(const DrawList& list, Texture& target);
 void DrawIntoWindow(const DrawList& list, Vec2 origin, Color surround);
 /// Returns when all that was submitted has been drawn.
 void FinishDrawing();
+/// Has what was submitted drawn on the rasteriser's own threads, while the caller goes on.
+void StartDrawing();
 
 } // namespace Engine
