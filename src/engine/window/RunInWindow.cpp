@@ -25,7 +25,7 @@ using Duration = std::chrono::duration<float>;
 
 constexpr auto kFramePeriod = std::chrono::duration_cast<Clock::duration>(Duration(Time::kFrame));
 constexpr std::chrono::seconds kTimeToDoze{2};
-constexpr int kFramesPerDoze = 5;
+constexpr int kFramesPerDoze = 15;
 
 std::atomic<bool> g_wasSignalled = false;
 
