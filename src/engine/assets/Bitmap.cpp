@@ -34,12 +34,17 @@ void PreferHugePages(void* memory, size_t bytes)
     if (std::align(kHugePage, kHugePage, memory, bytes)) madvise(memory, bytes - bytes % kHugePage, MADV_HUGEPAGE);
 }
 
-Bitmap BitmapToDecodeInto(uint32_t width, uint32_t height)
+PixelSize CheckedSize(uint32_t width, uint32_t height)
 {
     if (width > kLongestSide || height > kLongestSide) Refuse(fmt::format("{} x {} is too large", width, height));
-    const size_t count = size_t{width} * height;
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Bitmap BitmapToDecodeInto(uint32_t width, uint32_t height)
+{
     Bitmap bitmap;
-    bitmap.size = {static_cast<int>(width), static_cast<int>(height)};
+    bitmap.size = CheckedSize(width, height);
+    const size_t count = size_t{width} * height;
     bitmap.pixels.reserve(count);
     PreferHugePages(bitmap.pixels.data(), count * sizeof(Color32));
     bitmap.pixels.resize(count);
@@ -58,13 +63,19 @@ void CheckPng(int result)
     if (result != SPNG_OK && result != SPNG_EOI) Refuse(fmt::format("PNG: {}", spng_strerror(result)));
 }
 
-Bitmap DecodePng(std::string_view bytes)
+PngContext ReadPngHeader(std::string_view bytes, spng_ihdr& header)
 {
-    const PngContext png(spng_ctx_new(0), &spng_ctx_free);
+    PngContext png(spng_ctx_new(0), &spng_ctx_free);
     CheckPng(spng_set_chunk_limits(png.get(), kLargestPngChunk, kLargestPngChunk));
     CheckPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
-    spng_ihdr header{};
     CheckPng(spng_get_ihdr(png.get(), &header));
+    return png;
+}
+
+Bitmap DecodePng(std::string_view bytes)
+{
+    spng_ihdr header{};
+    const PngContext png = ReadPngHeader(bytes, header);
     Bitmap bitmap = BitmapToDecodeInto(header.width, header.height);
 
     CheckPng(spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
@@ -109,7 +120,9 @@ JSAMPROW JpegRow(const Bitmap& bitmap, JDIMENSION fromTop)
     return reinterpret_cast<JSAMPROW>(const_cast<Color32*>(&bitmap.At(0, y)));
 }
 
-Bitmap DecodeJpeg(std::string_view bytes)
+/// Reads as far as the size; the rest is read if `decode` is given it.
+template <class Decode>
+auto ReadJpeg(std::string_view bytes, Decode decode)
 {
     JpegFailures failures;
     jpeg_decompress_struct jpeg{.err = &failures};
@@ -120,30 +133,58 @@ Bitmap DecodeJpeg(std::string_view bytes)
         jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&jpeg, TRUE);
     });
-    Bitmap bitmap = BitmapToDecodeInto(jpeg.image_width, jpeg.image_height);
-    failures.Run([&] {
-        jpeg.out_color_space = JCS_EXT_RGBA;
-        jpeg_start_decompress(&jpeg);
-        while (jpeg.output_scanline < jpeg.output_height) {
-            JSAMPROW row = JpegRow(bitmap, jpeg.output_scanline);
-            jpeg_read_scanlines(&jpeg, &row, 1);
-        }
+    return decode(jpeg, failures);
+}
+
+Bitmap DecodeJpeg(std::string_view bytes)
+{
+    return ReadJpeg(bytes, [](jpeg_decompress_struct& jpeg, JpegFailures& failures) {
+        Bitmap bitmap = BitmapToDecodeInto(jpeg.image_width, jpeg.image_height);
+        failures.Run([&] {
+            jpeg.out_color_space = JCS_EXT_RGBA;
+            jpeg_start_decompress(&jpeg);
+            while (jpeg.output_scanline < jpeg.output_height) {
+                JSAMPROW row = JpegRow(bitmap, jpeg.output_scanline);
+                jpeg_read_scanlines(&jpeg, &row, 1);
+            }
+        });
+        return bitmap;
     });
-    return bitmap;
+}
+
+template <class Read>
+auto Guarded(std::string_view bytes, std::string* error, Read read) -> std::optional<decltype(read(bytes, true))>
+{
+    try {
+        if (bytes.starts_with("\x89PNG")) return read(bytes, true);
+        if (bytes.starts_with("\xff\xd8")) return read(bytes, false);
+        Refuse("neither PNG nor JPEG");
+    } catch (const Error& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string* error)
 {
-    try {
-        if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-        if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(bytes);
-        Refuse("neither PNG nor JPEG");
-    } catch (const Error& failure) {
-        if (error) *error = failure.what();
-        return std::nullopt;
-    }
+    return Guarded(
+        bytes, error, [](std::string_view image, bool isPng) { return isPng ? DecodePng(image) : DecodeJpeg(image); });
+}
+
+std::optional<PixelSize> Bitmap::Measure(std::string_view bytes, std::string* error)
+{
+    return Guarded(bytes, error, [](std::string_view image, bool isPng) {
+        if (isPng) {
+            spng_ihdr header{};
+            ReadPngHeader(image, header);
+            return CheckedSize(header.width, header.height);
+        }
+        return ReadJpeg(image, [](const jpeg_decompress_struct& jpeg, JpegFailures&) {
+            return CheckedSize(jpeg.image_width, jpeg.image_height);
+        });
+    });
 }
 
 std::string Bitmap::EncodePng() const

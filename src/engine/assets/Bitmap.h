@@ -19,6 +19,9 @@ struct Bitmap {
 
     /// PNG or JPEG. Nothing, and the reason, when it is damaged or more than 8192 pixels on a side.
     static std::optional<Bitmap> Decode(std::string_view bytes, std::string* error = nullptr);
+    /// The size that `Decode` would give, read from the header alone; nothing when that is damaged or too large. The
+    /// rest may still be damaged.
+    static std::optional<PixelSize> Measure(std::string_view bytes, std::string* error = nullptr);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 85) const;
     /// No more than `side` pixels on its longer side, each the mean of the pixels that it covers, weighed by their

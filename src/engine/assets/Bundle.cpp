@@ -19,9 +19,10 @@ constexpr uint64_t kLargestHeldSound = 1 << 20;
 
 } // namespace
 
-/// An entry with the slow part of its loading done, which is the part that any thread can do.
+/// An entry with the slow part of its loading done, which is the part that any thread can do. An image that is
+/// `deferred` is only measured, and decoded when it is first drawn.
 struct DecodedEntry {
-    DecodedEntry(const std::shared_ptr<const ZipArchive>& archive, size_t index)
+    DecodedEntry(const std::shared_ptr<const ZipArchive>& archive, size_t index, bool isDeferred = false)
     {
         const ZipArchive::Entry& entry = archive->Entries()[index];
         isSound = entry.name.ends_with(".wav");
@@ -37,23 +38,49 @@ struct DecodedEntry {
             error = failure.what();
             return;
         }
-        if (entry.name.ends_with(".png") || entry.name.ends_with(".jpg"))
+        if (!entry.name.ends_with(".png") && !entry.name.ends_with(".jpg")) return;
+        if (!isDeferred) {
             bitmap = Bitmap::Decode(std::exchange(bytes, {}), &error);
+            return;
+        }
+        imageSize = Bitmap::Measure(std::exchange(bytes, {}), &error);
+        source = archive;
+        sourceIndex = index;
     }
 
-    /// Null when there is an error.
-    std::unique_ptr<Asset> TakeAsset()
+    /// Null when there is an error. `what` names it in a warning.
+    std::unique_ptr<Asset> TakeAsset(std::string what)
     {
         if (!error.empty()) return nullptr;
         if (bitmap) return std::make_unique<Texture>(std::move(*bitmap));
+        if (imageSize) return std::make_unique<Texture>(*imageSize, DeferredDecoding(std::move(what)));
         if (!isSound) return std::make_unique<TextAsset>(std::move(bytes));
         if (!clip) clip = AudioClip::FromWav(std::move(bytes));
         if (!clip) error = "it is not a WAV file";
         return std::move(clip);
     }
 
+    /// An image whose header was whole may still be damaged further on: it is then drawn clear.
+    std::function<Bitmap()> DeferredDecoding(std::string what) const
+    {
+        return [archive = source, index = sourceIndex, what = std::move(what)] {
+            std::string failure;
+            try {
+                if (std::optional<Bitmap> decoded = Bitmap::Decode(archive->Read(index), &failure))
+                    return std::move(*decoded);
+            } catch (const Error& readFailure) {
+                failure = readFailure.what();
+            }
+            LogStream::S().Write(LogKind::Warning, fmt::format("Cannot load {}: {}", what, failure));
+            return Bitmap();
+        };
+    }
+
     std::string bytes;
     std::optional<Bitmap> bitmap;
+    std::optional<PixelSize> imageSize;
+    std::shared_ptr<const ZipArchive> source;
+    size_t sourceIndex = 0;
     std::unique_ptr<AudioClip> clip;
     bool isSound = false;
     std::string error;
@@ -155,7 +182,8 @@ Ref<Asset> Bundle::LoadAny(std::string_view assetName)
     const auto found = m_slots.find(assetName);
     if (found == m_slots.end()) return nullptr;
     const Slot& slot = found->second;
-    if (!slot.isDecoded) Adopt(found->first, DecodedEntry(m_archive, slot.entry));
+    // Asked for now, it is wanted now, but an image only once it is drawn.
+    if (!slot.isDecoded) Adopt(found->first, DecodedEntry(m_archive, slot.entry, true));
     return slot.asset.get();
 }
 
@@ -177,12 +205,12 @@ void Bundle::Adopt(const std::string& assetName, DecodedEntry decoded)
 {
     Slot& slot = m_slots.at(assetName);
     if (std::exchange(slot.isDecoded, true)) return;
-    slot.asset = decoded.TakeAsset();
+    const std::string what = fmt::format("{} from the bundle {}", assetName, m_name);
+    slot.asset = decoded.TakeAsset(what);
     if (slot.asset)
         slot.asset->SetName(assetName);
     else
-        LogStream::S().Write(
-            LogKind::Warning, fmt::format("Cannot load {} from the bundle {}: {}", assetName, m_name, decoded.error));
+        LogStream::S().Write(LogKind::Warning, fmt::format("Cannot load {}: {}", what, decoded.error));
 }
 
 } // namespace Engine

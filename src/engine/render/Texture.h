@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Bitmap.h"
 
+#include <functional>
+
 namespace Engine {
 
 /// What the renderer keeps of a texture; its business alone.
@@ -34,6 +36,9 @@ public:
     explicit Texture(Bitmap bitmap, Texels texels = Texels::Colors);
     /// Clear at first, at no cost in memory until it is used.
     explicit Texture(PixelSize size, Texels texels = Texels::Colors);
+    /// Colours of that size, which `decode` makes only once they are first drawn, read or fitted: an image on a screen
+    /// that is never shown costs nothing. Should it give nothing, or another size, the texture stays clear.
+    Texture(PixelSize size, std::function<Bitmap()> decode);
     ~Texture() override;
 
     /// How many exist in the process, whoever owns them: a figure that keeps growing shows a leak.
@@ -65,8 +70,12 @@ public:
 private:
     friend class TextureStorage;
 
+    /// The pixels that are to be drawn, decoded if they are still to be.
+    Bitmap& Pending() const;
+
     PixelSize m_size;
     mutable Bitmap m_pending;
+    mutable std::function<Bitmap()> m_decode;
     mutable std::shared_ptr<TextureStorage> m_storage;
     float m_strokeWidth = 3;
     Texels m_texels = Texels::Colors;

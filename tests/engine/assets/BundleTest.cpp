@@ -141,6 +141,25 @@ TEST_F(BundleTest, ADamagedAssetReadsAsMissing)
     EXPECT_TRUE(bundle->LoadAny("good"));
 }
 
+TEST_F(BundleTest, AnImageAskedForAtOnceIsMeasuredAtOnceAndDecodedOnlyWhenItIsNeeded)
+{
+    // Its header is whole and the rest is not.
+    const std::string png = TwoBands().EncodePng();
+    const std::string cut = png.substr(0, png.size() / 2) + std::string(png.size() / 2, 'x');
+    const auto bundle = Bundle::FromBytes("b", ZipOf({{"art.png", png}, {"cut.png", cut}}));
+    ASSERT_TRUE(bundle);
+    const Engine::Ref<Texture> art = bundle->Load<Texture>("art");
+    const Engine::Ref<Texture> damaged = bundle->Load<Texture>("cut");
+    ASSERT_TRUE(art && damaged);
+    EXPECT_EQ(art->Size(), (PixelSize{32, 32}));
+    EXPECT_EQ(damaged->Size(), (PixelSize{32, 32}));
+    EXPECT_FALSE(Logged("Cannot load"));
+
+    EXPECT_EQ(art->Pixels().pixels, TwoBands().pixels);
+    EXPECT_EQ(damaged->Pixels().pixels, Bitmap({32, 32}, kTransparent.To32()).pixels);
+    EXPECT_TRUE(Logged("Cannot load cut from the bundle b: ImageError: PNG"));
+}
+
 TEST_F(BundleTest, AnOpenBundleReadsItsFileAsAssetsAreAskedFor)
 {
     const std::string path = m_folder / "b";

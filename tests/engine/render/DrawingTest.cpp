@@ -199,6 +199,30 @@ TEST_F(DrawingTest, TexturesStandUprightAndDrawNothingOnceGone)
     EXPECT_THAT(Near(0, 0), IsColor(kGreen));
 }
 
+TEST_F(DrawingTest, ATextureDecodedOnDemandWaitsUntilItIsFirstShown)
+{
+    Show(Shape(kGreen).Fill());
+    int decodings = 0;
+    Texture texture({2, 2}, [&] {
+        ++decodings;
+        return Bitmap({2, 2}, kBlue.To32());
+    });
+    Node& picture = Show(Picture(texture).Size(200).Hidden());
+    EXPECT_THAT(Near(0, 0), IsColor(kGreen));
+    EXPECT_EQ(texture.Width(), 2);
+    EXPECT_EQ(decodings, 0);
+
+    picture.SetActive(true);
+    EXPECT_THAT(Near(0, 0), IsColor(kBlue));
+    EXPECT_EQ(texture.Pixels().pixels, Bitmap({2, 2}, kBlue.To32()).pixels);
+    EXPECT_EQ(decodings, 1);
+
+    // Pixels of another size than was promised are not drawn beyond their end.
+    Texture wrong({2, 2}, [] { return Bitmap({1, 1}, kRed.To32()); });
+    Show(Picture(wrong).Size(200));
+    EXPECT_THAT(Near(0, 0), IsColor(kBlue));
+}
+
 TEST_F(DrawingTest, ASmallCopyOfATextureIsItsMeanWithNoDarkFringe)
 {
     Bitmap stripes({256, 256}, {0, 0, 0, 0});

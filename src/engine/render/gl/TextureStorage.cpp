@@ -185,7 +185,7 @@ TextureStorage& TextureStorage::Of(const Texture& texture)
     if (!texture.m_storage) {
         GlContext::Require();
         texture.m_storage = std::make_shared<TextureStorage>(
-            texture.m_size, std::exchange(texture.m_pending, {}).pixels, texture.m_texels);
+            texture.m_size, std::exchange(texture.Pending(), {}).pixels, texture.m_texels);
     }
     return *texture.m_storage;
 }
