@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -34,19 +36,28 @@ float Area(Vec2 a, Vec2 b, Vec2 c)
     return std::abs(Affine{b - a, c - a}.Determinant());
 }
 
-/// Judged by the first triangle that shows anything of the texture.
-bool IsMinified(const Mesh& mesh, const Affine& toPixels, Vec2 textureSize, const Material* material)
+/// Texels to a pixel on a side, judged by the first triangle that shows anything of the texture; 0 when none does.
+float TexelsPerPixel(const Mesh& mesh, const Affine& toPixels, Vec2 textureSize)
 {
-    const float limit = std::max(material ? material->GetFloat("_MinifiedFrom") : 0, kMinifiedFrom);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vertex& a = mesh.vertices[mesh.indices[i]];
         const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
         const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
         const float texels = Area(a.uv, b.uv, c.uv) * textureSize.x * textureSize.y;
         const float pixels = Area(a.position, b.position, c.position) * std::abs(toPixels.Determinant());
-        if (texels > 0 && pixels > 0) return texels > pixels * limit * limit;
+        if (texels > 0 && pixels > 0) return std::sqrt(texels / pixels);
     }
-    return false;
+    return 0;
+}
+
+/// The most that a texture drawn with mipmaps can be shrunk by, halving, and still be drawn with them: the same levels
+/// of them are sampled, so it looks the same.
+int ReductionFor(float texelsPerPixel, float minifiedFrom)
+{
+    int reduction = 1;
+    while (texelsPerPixel / static_cast<float>(2 * reduction) > minifiedFrom)
+        reduction *= 2;
+    return reduction;
 }
 
 StrokeStyle StrokeOf(const Material& material, const Texture& texture)
@@ -84,15 +95,19 @@ std::optional<RegionMapStyle> RegionMapOf(const Material& material)
 bool UseTexture(const Texture& texture, const Material* material, Drawing& drawing)
 {
     DrawState& state = drawing.state;
+    if (material) state.shader = material->GetShader();
+    const float minifiedFrom = std::max(material ? material->GetFloat("_MinifiedFrom") : 0, kMinifiedFrom);
+    const float texelsPerPixel = TexelsPerPixel(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2());
+    if (state.shader == Shader::Plain || state.shader == Shader::Gray)
+        texture.ReduceForDraw(ReductionFor(texelsPerPixel, minifiedFrom));
     state.texture = &TextureStorage::Of(texture);
     state.textureRevision = state.texture->Revision();
     state.repeats = state.repeats || texture.IsRepeating();
-    if (material) state.shader = material->GetShader();
-    if (material && state.shader == Shader::DistanceField) {
+    if (state.shader == Shader::DistanceField) {
         state.stroke = StrokeOf(*material, texture);
         return true;
     }
-    state.isMinified = IsMinified(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2(), material);
+    state.isMinified = texelsPerPixel / static_cast<float>(texture.StoredReduction()) > minifiedFrom;
     if (state.shader != Shader::RegionMap) return true;
     state.regionMap = RegionMapOf(*material);
     if (!state.regionMap) return false;

@@ -12,6 +12,9 @@ namespace {
 
 std::atomic<int> liveTextures = 0;
 
+/// Interface art, which decodes again in a moment when it is drawn larger. A picture is not held reduced.
+constexpr int kLargestReducedSide = 512;
+
 } // namespace
 
 Texture::Texture(Bitmap bitmap, Texels texels) : Texture(bitmap.size, texels)
@@ -41,14 +44,40 @@ int Texture::LiveCount()
 
 Bitmap& Texture::Pending() const
 {
-    if (!m_decode) return m_pending;
-    Bitmap decoded = std::exchange(m_decode, {})();
-    if (decoded.size == m_size) m_pending = std::move(decoded);
+    if (!m_decode || !m_pending.pixels.empty()) return m_pending;
+    Bitmap decoded = m_decode();
+    if (decoded.size == m_size)
+        m_pending = std::move(decoded);
+    else
+        m_decode = {};
     return m_pending;
+}
+
+void Texture::ReduceForDraw(int reduction) const
+{
+    const int side = std::max(Width(), Height());
+    if (!m_decode || side > kLargestReducedSide) return;
+    reduction = std::clamp(reduction, 1, side);
+    if (m_storage) {
+        if (reduction >= m_reduction) return;
+        // The same storage, which draw calls of this frame may already point at.
+        Bitmap whole = m_decode();
+        if (whole.size != m_size) return;
+        m_storage->Replace(whole.FittedWithin(side / reduction));
+        m_reduction = reduction;
+        return;
+    }
+    if (reduction == 1 || Pending().pixels.empty()) return;
+    m_pending = m_pending.FittedWithin(side / reduction);
+    m_reduction = reduction;
 }
 
 Bitmap Texture::Pixels() const
 {
+    if (m_reduction > 1) {
+        Bitmap whole = m_decode();
+        return whole.size == m_size ? whole : Bitmap(m_size, kTransparent.To32());
+    }
     if (m_storage) return m_storage->Read();
     return Pending().pixels.empty() ? Bitmap(m_size, kTransparent.To32()) : m_pending;
 }
@@ -58,6 +87,7 @@ void Texture::SetPixels(Bitmap bitmap)
     m_size = bitmap.size;
     m_pending = std::move(bitmap);
     m_decode = {};
+    m_reduction = 1;
     m_storage.reset();
     App().RequestDraw();
 }
@@ -68,6 +98,7 @@ void Texture::FitWithin(int side)
         return;
     m_pending = m_pending.FittedWithin(side);
     m_size = m_pending.size;
+    m_decode = {};
 }
 
 void Texture::SetPatch(int x, int y, Bitmap patch)
@@ -75,6 +106,16 @@ void Texture::SetPatch(int x, int y, Bitmap patch)
     if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())
         throw Error("ArgumentOutOfRange", "the patch does not lie inside the texture");
     App().RequestDraw();
+    if (m_reduction > 1) {
+        // Patched, the pixels are no longer the decoded ones, and are held whole.
+        Bitmap whole = Pixels();
+        m_reduction = 1;
+        if (m_storage)
+            m_storage->Replace(std::move(whole));
+        else
+            m_pending = std::move(whole);
+    }
+    m_decode = {};
     if (m_storage) return m_storage->Write(x, y, std::move(patch));
     if (Pending().pixels.empty()) m_pending = Pixels();
     for (int row = 0; row < patch.size.height; ++row)

@@ -58,6 +58,13 @@ public:
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);
 
+    /// From the renderer, before it draws a texture made by `decode`: the drawing would look the same from a copy with
+    /// one pixel in `reduction` (a power of two) on a side, which is then all that is held until a drawing needs more.
+    /// Only small images are held so, since they decode again in no time; `Size` and `Pixels` stay whole.
+    void ReduceForDraw(int reduction) const;
+    /// 1, or the reduction of the pixels that are held.
+    int StoredReduction() const { return m_reduction; }
+
     /// Coordinates beyond 0 and 1 wrap around instead of clamping.
     void SetRepeating(bool isRepeating) { m_isRepeating = isRepeating; }
     bool IsRepeating() const { return m_isRepeating; }
@@ -75,7 +82,9 @@ private:
 
     PixelSize m_size;
     mutable Bitmap m_pending;
+    /// Kept for as long as the pixels are the decoded ones.
     mutable std::function<Bitmap()> m_decode;
+    mutable int m_reduction = 1;
     mutable std::shared_ptr<TextureStorage> m_storage;
     float m_strokeWidth = 3;
     Texels m_texels = Texels::Colors;

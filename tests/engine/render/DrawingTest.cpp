@@ -223,6 +223,27 @@ TEST_F(DrawingTest, ATextureDecodedOnDemandWaitsUntilItIsFirstShown)
     EXPECT_THAT(Near(0, 0), IsColor(kBlue));
 }
 
+TEST_F(DrawingTest, AnImageDrawnSmallHoldsFewerPixelsUntilItIsDrawnLarge)
+{
+    // Stripes a texel wide, which any smaller copy blurs into purple.
+    Bitmap stripes({64, 64}, kRed.To32());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 1; x < 64; x += 2)
+            stripes.At(x, y) = kBlue.To32();
+    Texture texture({64, 64}, [&] { return stripes; });
+    Show(Picture(texture).Size(6));
+    EXPECT_THAT(Near(0, 0), IsColor((kRed + kBlue) * 0.5f, 24));
+    EXPECT_EQ(texture.StoredReduction(), 4);
+    EXPECT_EQ(texture.Pixels().pixels, stripes.pixels);
+
+    // Drawn large in the same frame as it is drawn small, it is whole again for both.
+    Show(Picture(texture).Size(512));
+    const Color32 pixel = Near(4, 0);
+    EXPECT_LT(std::min(pixel.r, pixel.b), 40) << "blurred";
+    EXPECT_EQ(texture.StoredReduction(), 1);
+    EXPECT_EQ(texture.Pixels().pixels, stripes.pixels);
+}
+
 TEST_F(DrawingTest, ASmallCopyOfATextureIsItsMeanWithNoDarkFringe)
 {
     Bitmap stripes({256, 256}, {0, 0, 0, 0});

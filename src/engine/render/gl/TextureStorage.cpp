@@ -184,8 +184,9 @@ TextureStorage& TextureStorage::Of(const Texture& texture)
 {
     if (!texture.m_storage) {
         GlContext::Require();
-        texture.m_storage = std::make_shared<TextureStorage>(
-            texture.m_size, std::exchange(texture.Pending(), {}).pixels, texture.m_texels);
+        Bitmap pending = std::exchange(texture.Pending(), {});
+        const PixelSize size = pending.pixels.empty() ? texture.m_size : pending.size;
+        texture.m_storage = std::make_shared<TextureStorage>(size, std::move(pending.pixels), texture.m_texels);
     }
     return *texture.m_storage;
 }
@@ -239,6 +240,19 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     UploadPacked(m_size, 0, 0, GL_RED, alphas.get());
+}
+
+void TextureStorage::Replace(Bitmap bitmap)
+{
+    glDeleteFramebuffers(1, &m_framebuffer);
+    m_framebuffer = 0;
+    Spares::Get().KeepOrDelete(m_texture, m_size, FormatOf(*this));
+    m_texture = 0;
+    m_size = bitmap.size;
+    m_ink = Ink::None;
+    m_hasMipmaps = false;
+    MarkChanged();
+    Upload(std::move(bitmap.pixels));
 }
 
 void TextureStorage::Widen()

@@ -25,6 +25,8 @@ public:
 
     Bitmap Read();
     void Write(int x, int y, Bitmap patch);
+    /// Other pixels, of any size, in the same storage.
+    void Replace(Bitmap bitmap);
 
     /// Mipmaps are only made once they are needed.
     void BindAsSource(bool needsMipmaps);
