@@ -74,12 +74,13 @@ void Texture::ReduceForDraw(int reduction) const
 
 Bitmap Texture::Pixels() const
 {
-    if (m_reduction > 1) {
+    // Pixels that can be decoded again are not held for the asking, as the window's icon is.
+    if (m_decode && (m_reduction > 1 || (!m_storage && m_pending.pixels.empty()))) {
         Bitmap whole = m_decode();
         return whole.size == m_size ? whole : Bitmap(m_size, kTransparent.To32());
     }
     if (m_storage) return m_storage->Read();
-    return Pending().pixels.empty() ? Bitmap(m_size, kTransparent.To32()) : m_pending;
+    return m_pending.pixels.empty() ? Bitmap(m_size, kTransparent.To32()) : m_pending;
 }
 
 void Texture::SetPixels(Bitmap bitmap)

@@ -36,8 +36,9 @@ public:
     explicit Texture(Bitmap bitmap, Texels texels = Texels::Colors);
     /// Clear at first, at no cost in memory until it is used.
     explicit Texture(PixelSize size, Texels texels = Texels::Colors);
-    /// Colours of that size, which `decode` makes only once they are first drawn, read or fitted: an image on a screen
-    /// that is never shown costs nothing. Should it give nothing, or another size, the texture stays clear.
+    /// Colours of that size, which `decode` makes only once they are drawn, read or fitted, and only holds once they
+    /// are drawn or fitted: an image on a screen that is never shown costs nothing. Should it give nothing, or another
+    /// size, the texture stays clear.
     Texture(PixelSize size, std::function<Bitmap()> decode);
     ~Texture() override;
 

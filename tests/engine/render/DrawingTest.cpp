@@ -211,11 +211,14 @@ TEST_F(DrawingTest, ATextureDecodedOnDemandWaitsUntilItIsFirstShown)
     EXPECT_THAT(Near(0, 0), IsColor(kGreen));
     EXPECT_EQ(texture.Width(), 2);
     EXPECT_EQ(decodings, 0);
+    // Read, the pixels are not held: they are decoded again when drawn.
+    EXPECT_EQ(texture.Pixels().pixels, Bitmap({2, 2}, kBlue.To32()).pixels);
+    EXPECT_EQ(decodings, 1);
 
     picture.SetActive(true);
     EXPECT_THAT(Near(0, 0), IsColor(kBlue));
     EXPECT_EQ(texture.Pixels().pixels, Bitmap({2, 2}, kBlue.To32()).pixels);
-    EXPECT_EQ(decodings, 1);
+    EXPECT_EQ(decodings, 2);
 
     // Pixels of another size than was promised are not drawn beyond their end.
     Texture wrong({2, 2}, [] { return Bitmap({1, 1}, kRed.To32()); });
@@ -275,6 +278,28 @@ TEST_F(DrawingTest, ABlackOrWhiteTextureKeepsItsPixelsThroughEveryChange)
         EXPECT_THAT(Near(0, 0), IsColor(kRed, 8));
         EXPECT_EQ(texture.Pixels().pixels, bitmap.pixels);
         image.GetNode().Destroy();
+    }
+}
+
+TEST_F(DrawingTest, AnOpaqueGreyTextureKeepsOnlyItsLevelsThroughEveryChange)
+{
+    Bitmap bitmap({5, 3}, {200, 200, 200, 255});
+    bitmap.At(0, 0) = {0, 0, 0, 255};
+    bitmap.At(4, 2) = {255, 255, 255, 255};
+    Texture texture(bitmap);
+    Show(Picture(texture).Size(200));
+    EXPECT_TRUE(TextureStorage::Of(texture).IsOneChannel());
+    EXPECT_TRUE(TextureStorage::Of(texture).IsOpaque());
+    EXPECT_THAT(Near(0, 0), IsColor(Color::From({200, 200, 200, 255}), 1));
+    EXPECT_EQ(texture.Pixels().pixels, bitmap.pixels);
+
+    // Another grey keeps it as it is; a colour, or a clear pixel, makes room for every colour.
+    for (const Color32 patch : {Color32{90, 90, 90, 255}, Color32{255, 0, 0, 255}}) {
+        texture.SetPatch(2, 1, Bitmap({1, 1}, patch));
+        bitmap.At(2, 1) = patch;
+        EXPECT_THAT(Near(0, 0), IsColor(Color::From(patch), 8));
+        EXPECT_EQ(texture.Pixels().pixels, bitmap.pixels);
+        EXPECT_EQ(TextureStorage::Of(texture).IsOneChannel(), patch.g == 90);
     }
 }
 

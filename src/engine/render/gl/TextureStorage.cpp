@@ -38,18 +38,19 @@ void Unpremultiply(std::vector<Color32>& pixels)
     }
 }
 
-/// The one colour that every visible pixel has, if it is black or white and some pixels are not opaque; and then
-/// their alphas, which are gathered as the pixels are looked at.
+/// The one colour that every visible pixel has, if it is black or white and some pixels are not opaque, and then their
+/// alphas; or if every pixel is an opaque grey, their levels. The bytes are gathered as the pixels are looked at.
 template <class Ink>
-Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& alphas)
+Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& bytes)
 {
-    // Looked at in runs, so that art in colour is soon told apart, having touched little of the room for alphas.
+    // Looked at in runs, so that art in colour is soon told apart, having touched little of the room for bytes.
     constexpr size_t kRun = 4096;
-    alphas = std::make_unique_for_overwrite<uint8_t[]>(pixels.size());
+    bytes = std::make_unique_for_overwrite<uint8_t[]>(pixels.size());
     unsigned any = 0;
     unsigned every = 255;
     unsigned opaque = 255;
-    for (size_t start = 0; start < pixels.size() && (any == 0 || every == 255); start += kRun) {
+    bool isGrey = true;
+    for (size_t start = 0; start < pixels.size() && (any == 0 || every == 255 || isGrey); start += kRun) {
         const size_t end = std::min(pixels.size(), start + kRun);
         for (size_t i = start; i < end; ++i) {
             const Color32 pixel = pixels[i];
@@ -57,14 +58,20 @@ Ink InkOf(const std::vector<Color32>& pixels, std::unique_ptr<uint8_t[]>& alphas
             any |= (pixel.r | pixel.g | pixel.b) & ~clear;
             every &= (pixel.r & pixel.g & pixel.b) | clear;
             opaque &= pixel.a;
-            alphas[i] = pixel.a;
+            isGrey &= (pixel.a == 255) & (pixel.r == pixel.g) & (pixel.g == pixel.b);
+            bytes[i] = pixel.a;
         }
+    }
+    if (!pixels.empty() && isGrey) {
+        for (size_t i = 0; i < pixels.size(); ++i)
+            bytes[i] = pixels[i].r;
+        return Ink::Grey;
     }
     const Ink ink = pixels.empty() || opaque == 255 ? Ink::None
         : any == 0                                  ? Ink::Black
         : every == 255                              ? Ink::White
                                                     : Ink::None;
-    if (ink == Ink::None) alphas.reset();
+    if (ink == Ink::None) bytes.reset();
     return ink;
 }
 
@@ -220,7 +227,7 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
     std::unique_ptr<uint8_t[]> alphas;
     if (m_texels == Texels::Colors) {
         m_ink = InkOf<Ink>(pixels, alphas);
-        m_isOpaque = !IsOneChannel() && Premultiply(pixels);
+        m_isOpaque = m_ink == Ink::Grey || (!IsOneChannel() && Premultiply(pixels));
     }
     m_texture = Spares::Get().Take(m_size, FormatOf(*this));
     if (m_texture == 0) m_texture = NewTexture(m_size, FormatOf(*this));
@@ -233,12 +240,12 @@ void TextureStorage::Upload(std::vector<Color32> pixels)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return;
     }
-    // Premultiplied, a black pixel is (0, 0, 0, a) and a white one (a, a, a, a).
+    // Premultiplied, a black pixel is (0, 0, 0, a), a white one (a, a, a, a) and an opaque grey (l, l, l, 1).
     const GLint colour = m_ink == Ink::Black ? GL_ZERO : GL_RED;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, colour);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, colour);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, m_ink == Ink::Grey ? GL_ONE : GL_RED);
     UploadPacked(m_size, 0, 0, GL_RED, alphas.get());
 }
 
@@ -275,8 +282,11 @@ Bitmap TextureStorage::Read()
     Bitmap bitmap(m_size);
     BindFramebuffer();
     glReadPixels(0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    if (IsOneChannel()) {
-        // The framebuffer shows the alpha in red, unswizzled.
+    if (m_ink == Ink::Grey) {
+        // The framebuffer shows the channel in red, unswizzled.
+        for (Color32& pixel : bitmap.pixels)
+            pixel = {pixel.r, pixel.r, pixel.r, 255};
+    } else if (IsOneChannel()) {
         const uint8_t colour = m_ink == Ink::White ? 255 : 0;
         for (Color32& pixel : bitmap.pixels)
             pixel = pixel.r == 0 ? Color32{0, 0, 0, 0} : Color32{colour, colour, colour, pixel.r};

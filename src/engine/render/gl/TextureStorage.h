@@ -8,8 +8,9 @@ namespace Engine {
 class Application;
 
 /// A texture's pixels on the graphics card, where their alpha is premultiplied so that filtering leaves no dark
-/// fringes. Pixels that are all black or all white but for their alpha, as line art is, keep only the alpha, a quarter
-/// of the memory, and read the same to every shader. Its texture owns it.
+/// fringes. Pixels that are all black or all white but for their alpha, as line art is, keep only the alpha, and opaque
+/// greys, as a picture's plain thumbnail is, only their level: a quarter of the memory, which reads the same to every
+/// shader. Its texture owns it.
 class TextureStorage {
 public:
     /// Moves the pixels there the first time.
@@ -33,13 +34,13 @@ public:
     /// The caller is about to replace all the pixels.
     void BindAsTarget(bool willBeOpaque);
 
-    /// Only the alpha is held.
+    /// Only the alpha, or the level of grey, is held.
     bool IsOneChannel() const { return m_ink != Ink::None; }
     Texels GetTexels() const { return m_texels; }
 
 private:
-    /// The colour of every pixel of a texture that holds only alpha.
-    enum class Ink { None, Black, White };
+    /// The colour of every pixel of a texture that holds only alpha, or that it holds only levels of grey.
+    enum class Ink { None, Black, White, Grey };
 
     void Upload(std::vector<Color32> pixels);
     /// Makes room for pixels of any colour.
