@@ -12,14 +12,28 @@ namespace Palwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
-std::string Ints(std::initializer_list<int> values)
+std::string Numbers(std::initializer_list<int> values, int bits)
 {
     std::string bytes;
     for (const int value : values)
-        for (int shift = 0; shift < 32; shift += 8)
+        for (int shift = 0; shift < bits; shift += 8)
             bytes += static_cast<char>(value >> shift);
     return bytes;
+}
+
+std::string Ints(std::initializer_list<int> values)
+{
+    return Numbers(values, 32);
+}
+
+/// The finer table's counts and entries.
+std::string Shorts(std::initializer_list<int> values)
+{
+    return Numbers(values, 16);
 }
 
 std::string SmallFile()
@@ -45,7 +59,7 @@ TEST(LevelFile, EverySectionIsStoredAsRead)
 
     // A height that is no multiple of the cell size makes two cells share a key.
     EXPECT_EQ(data.CellKey(0, 16), data.CellKey(8, 0));
-    EXPECT_THAT(data.cells.at(data.CellKey(8, 0)), ElementsAre(1, 77));
+    EXPECT_THAT(data.RegionsInCell(data.CellKey(8, 0)), ElementsAre(1, 77));
     EXPECT_EQ(data.FindRegion(77), nullptr);
 }
 
@@ -54,7 +68,7 @@ TEST(LevelFile, TheFinerTableIsReadOnlyAfterItsMarker)
     const LevelFileData fine =
         ParseLevelFileContents(SmallFile() + Ints({1, 4, 1, 9}) + std::string("\1\0\xff\xff", 4));
     EXPECT_EQ(fine.cellSize, 4);
-    EXPECT_THAT(fine.smallCells.value().at(9), ElementsAre(65535));
+    EXPECT_THAT(fine.smallCells.value().Find(9), ElementsAre(65535));
     EXPECT_FALSE(ParseLevelFileContents(SmallFile() + Ints({7}) + "x").smallCells);
 }
 
@@ -68,6 +82,38 @@ TEST(LevelFile, TruncatedAndHostileFilesAreRefused)
              Ints({8, 8, 0, INT_MAX}), Ints({8, 8, 0, 1, 0, INT_MAX, INT_MIN, INT_MAX, INT_MIN, 0, 0, 0, INT_MAX}),
              Ints({8, 8, 0, 0, INT_MAX}), Ints({8, 8, 0, 0, 2, 5, 0, 5, 0})})
         EXPECT_THROW(ParseLevelFileContents(file), Error);
+}
+
+TEST(LevelFile, ACellThatComesTwiceAnywhereIsRefused)
+{
+    // A picture without colours or regions, then its cells: a count, and each cell's key, count and entries.
+    const std::string head = Ints({8, 8, 0, 0});
+    const std::string finer =
+        Ints({0, 1, 4, 3, 5}) + Shorts({0}) + Ints({1}) + Shorts({1, 7}) + Ints({5}) + Shorts({0});
+    for (const std::string& cells :
+        {Ints({2, 5, 0, 5, 0}), Ints({3, 5, 0, 7, 0, 5, 0}), Ints({4, 5, 1, 9, -2, 0, 8, 0, 5, 0}), finer})
+        EXPECT_THAT(
+            [&] { ParseLevelFileContents(head + cells); }, ThrowsMessage<Error>(HasSubstr("cell 5 comes twice")));
+}
+
+TEST(CellTable, CellsInAnyOrderGiveTheSameLookups)
+{
+    const std::vector<std::pair<int, std::vector<int>>> listed = {
+        {INT_MIN, {3}}, {-4, {}}, {0, {9, 1, 9}}, {7, {2}}, {8, {-1, 5}}, {INT_MAX, {6}}};
+    for (const std::vector<int>& order : {std::vector{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 5, 0, 4, 1, 3}}) {
+        CellTable::Builder builder;
+        for (const int cell : order) {
+            builder.AddCell(listed[cell].first);
+            for (const int id : listed[cell].second)
+                builder.AddId(id);
+        }
+        const CellTable table = std::move(builder).Build();
+        for (const auto& [key, ids] : listed)
+            EXPECT_THAT(table.Find(key), ElementsAreArray(ids)) << key;
+        for (const int key : {INT_MIN + 1, -5, -1, 1, 6, 9, INT_MAX - 1})
+            EXPECT_TRUE(table.Find(key).empty()) << key;
+    }
+    EXPECT_TRUE(CellTable().Find(0).empty());
 }
 
 TEST(SavedProgress, KeepsTheColouringOrderAndSurvivesDamage)

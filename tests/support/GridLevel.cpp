@@ -22,12 +22,22 @@ LevelFileData GridLevel(int columns, int rows, int colorCount, int side)
             .points = {{0, 0}, {side, 0}, {side, side}, {0, side}},
             .triangles = {0, 1, 2, 0, 2, 3}});
         file.numSizes.push_back(side / 2);
-        for (int x = 0; x < side; x += LevelFileData::kCellSize) {
-            for (int y = 0; y < side; y += LevelFileData::kCellSize)
-                file.cells[file.CellKey(left + x, bottom + y)].push_back(id);
+    }
+    file.cells = CellTable(CellsOfBoxes(file));
+    return file;
+}
+
+std::map<int, std::vector<int>> CellsOfBoxes(const LevelFileData& file)
+{
+    std::map<int, std::vector<int>> cells;
+    for (const Region& region : file.regions) {
+        const RegionBounds& box = region.bounds;
+        for (int x = box.minX; x <= box.maxX; x += LevelFileData::kCellSize) {
+            for (int y = box.minY; y <= box.maxY; y += LevelFileData::kCellSize)
+                cells[file.CellKey(x, y)].push_back(region.id);
         }
     }
-    return file;
+    return cells;
 }
 
 } // namespace Testing

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "content/level/CellTable.h"
 #include "content/level/Region.h"
 
 #include <optional>
-#include <span>
-#include <unordered_map>
 
 namespace Palwick {
 
 /// A parsed level file: a picture's palette, its regions, and the cells that tell which regions a tap may have hit.
 /// It never changes once it is parsed, and its `LevelInfo` holds it while the picture is loaded.
 struct LevelFileData {
-    using CellTable = std::unordered_map<int, std::vector<int>>;
-
     /// The side of the squares that `cells` lists, in pixels.
     static constexpr int kCellSize = 8;
 
@@ -23,11 +20,7 @@ struct LevelFileData {
     }
 
     /// The ids listed for a cell; none when the file does not list it.
-    std::span<const int> RegionsInCell(int key) const
-    {
-        const auto cell = cells.find(key);
-        return cell == cells.end() ? std::span<const int>() : cell->second;
-    }
+    std::span<const int> RegionsInCell(int key) const { return cells.Find(key); }
 
     /// Null when the id names no region.
     const Region* FindRegion(int id) const { return id >= 0 && id < std::ssize(regions) ? &regions[id] : nullptr; }

@@ -98,31 +98,30 @@ private:
         return points;
     }
 
-    std::vector<int> ParseRegionTriangles() { return ParseList(&LevelFileParser::GetNextInt); }
-
-    using ReadNumber = int (LevelFileParser::*)();
-
-    /// A count and that many numbers, all of one width.
-    std::vector<int> ParseList(ReadNumber read)
-    {
-        const int count = (this->*read)();
-        std::vector<int> numbers;
-        numbers.reserve(RoomFor(count, kIntSize));
-        for (int i = 0; i < count; ++i)
-            numbers.push_back((this->*read)());
-        return numbers;
-    }
-
-    LevelFileData::CellTable ParseCells(ReadNumber readEntry)
+    std::vector<int> ParseRegionTriangles()
     {
         const int count = GetNextInt();
-        LevelFileData::CellTable cells;
-        cells.reserve(RoomFor(count, 2 * kIntSize));
+        std::vector<int> corners;
+        corners.reserve(RoomFor(count, kIntSize));
+        for (int i = 0; i < count; ++i)
+            corners.push_back(GetNextInt());
+        return corners;
+    }
+
+    /// A cell's count and entries are ints in the main table and shorts in the finer one.
+    using ReadNumber = int (LevelFileParser::*)();
+
+    CellTable ParseCells(ReadNumber readEntry)
+    {
+        const int count = GetNextInt();
+        CellTable::Builder cells(RoomFor(count, 2 * kIntSize));
         for (int i = 0; i < count; ++i) {
-            const int key = GetNextInt();
-            if (!cells.try_emplace(key, ParseList(readEntry)).second) Refuse(fmt::format("cell {} comes twice", key));
+            cells.AddCell(GetNextInt());
+            const int size = (this->*readEntry)();
+            for (int j = 0; j < size; ++j)
+                cells.AddId((this->*readEntry)());
         }
-        return cells;
+        return std::move(cells).Build();
     }
 
     void ParseSmallCells(LevelFileData& data)

@@ -36,7 +36,9 @@ TEST(RegionLookup, ATapReachesThreeCellsAndStaysInThePicture)
 TEST(RegionLookup, TheCellsOwnOrderDecidesAndWhatIsColouredOrNoRegionIsPassedOver)
 {
     LevelFileData file = Testing::GridLevel(2, 1, 1, 64);
-    file.cells[0] = {99, -7, 1, 0};
+    std::map<int, std::vector<int>> cells = Testing::CellsOfBoxes(file);
+    cells[0] = {99, -7, 1, 0};
+    file.cells = CellTable(cells);
     ColoredRegions colored;
     for (const int expected : {1, 0, -1}) {
         EXPECT_EQ(IdOf(FindRegionNear(file, colored, 1, 1, 0)), expected);
