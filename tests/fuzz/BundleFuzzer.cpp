@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogStream.h"
+#include "engine/render/Texture.h"
 
 using namespace Engine;
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (const auto bundle = Bundle::FromBytes("fuzzed", {data, data + size}))
         for (const std::string& name : bundle->AssetNames())
-            bundle->LoadAny(name);
+            // An image is only measured until its pixels are wanted.
+            if (const Ref<Texture> image = bundle->Load<Texture>(name)) image->Pixels();
     return 0;
 }
