@@ -131,6 +131,19 @@ TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShowsAndItsFi
     expectFitted(*Icon("plain"));
 }
 
+TEST_F(ResMgrTest, AFinishedThumbnailHoldsNoMorePixelsThanALibraryCellShows)
+{
+    // A finished picture is locked no more, and the pop-up that unlocks one shows a larger thumbnail than a cell does.
+    const std::string name = "pool_1-icon-finish";
+    Publish(name, {{name + ".png", Bitmap({600, 600}).EncodePng()}});
+    LearnVersions();
+    Picture("pool_1")->completed = true;
+    const Ref<Texture> finished = Icon("pool_1");
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->Name(), name);
+    EXPECT_NEAR(finished->Width(), 286 * UIManager::S().GetCanvas().ScaleFactor(), 1);
+}
+
 TEST_F(ResMgrTest, DeletingProgressDropsItsThumbnailEvenOutsideTheCache)
 {
     SaveProgressIcon("plain");

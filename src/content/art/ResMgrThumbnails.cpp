@@ -21,12 +21,14 @@ namespace {
 /// The largest that a thumbnail is shown, in canvas units: in the pop-up that unlocks a picture. A thumbnail with fewer
 /// pixels than that would be stretched there, and soft. The library's cells are smaller.
 constexpr float kLargestShownSide = 360;
+/// A finished picture is locked no more, so its thumbnail is shown no larger than a library cell is.
+constexpr float kLargestFinishedSide = 286;
 
 /// Pixels on a side for a thumbnail on this screen, so that a large one holds no more than it can show.
-int ThumbnailSide()
+int ThumbnailSide(float shownSide = kLargestShownSide)
 {
     const float scale = UIManager::Exists() ? UIManager::S().GetCanvas().ScaleFactor() : 1;
-    return static_cast<int>(std::ceil(kLargestShownSide * scale));
+    return static_cast<int>(std::ceil(shownSide * scale));
 }
 
 /// Null when the file is missing or cannot be read: the plain thumbnail will do instead.
@@ -92,7 +94,7 @@ void ResMgr::LoadFinishIcon(const LevelInfoPtr& level, const TextureCallback& on
     const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
         if (icon) {
             // Where memory is short it stands in for the art, at every pixel.
-            if (!Utils::IsLowMemoryDevice()) icon->FitWithin(ThumbnailSide());
+            if (!Utils::IsLowMemoryDevice()) icon->FitWithin(ThumbnailSide(kLargestFinishedSide));
             level->levelFinishIcon = icon;
             m_finishIcons.Add(level);
             ReleasePlainIcon(level);
