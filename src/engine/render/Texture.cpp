@@ -116,9 +116,10 @@ void Texture::SetPatch(int x, int y, Bitmap patch)
         else
             m_pending = std::move(whole);
     }
+    // Pixels still to be decoded are decoded before the patch goes over them.
+    if (!m_storage && m_pending.pixels.empty()) m_pending = Pixels();
     m_decode = {};
     if (m_storage) return m_storage->Write(x, y, std::move(patch));
-    if (Pending().pixels.empty()) m_pending = Pixels();
     for (int row = 0; row < patch.size.height; ++row)
         std::copy_n(&patch.At(0, row), patch.size.width, &m_pending.At(x, y + row));
 }

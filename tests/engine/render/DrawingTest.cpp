@@ -61,6 +61,16 @@ class Overdrawn : public Graphic {
     }
 };
 
+/// Red and blue stripes a texel wide, which any smaller copy blurs into purple.
+Bitmap Stripes()
+{
+    Bitmap stripes({64, 64}, kRed.To32());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 1; x < 64; x += 2)
+            stripes.At(x, y) = kBlue.To32();
+    return stripes;
+}
+
 class DrawingTest : public EngineTest {
 protected:
     void OnLaunched() override { m_canvas = Make<Canvas>().BuildRoot(); }
@@ -228,11 +238,7 @@ TEST_F(DrawingTest, ATextureDecodedOnDemandWaitsUntilItIsFirstShown)
 
 TEST_F(DrawingTest, AnImageDrawnSmallHoldsFewerPixelsUntilItIsDrawnLarge)
 {
-    // Stripes a texel wide, which any smaller copy blurs into purple.
-    Bitmap stripes({64, 64}, kRed.To32());
-    for (int y = 0; y < 64; ++y)
-        for (int x = 1; x < 64; x += 2)
-            stripes.At(x, y) = kBlue.To32();
+    const Bitmap stripes = Stripes();
     Texture texture({64, 64}, [&] { return stripes; });
     Show(Picture(texture).Size(6));
     EXPECT_THAT(Near(0, 0), IsColor((kRed + kBlue) * 0.5f, 24));
@@ -245,6 +251,26 @@ TEST_F(DrawingTest, AnImageDrawnSmallHoldsFewerPixelsUntilItIsDrawnLarge)
     EXPECT_LT(std::min(pixel.r, pixel.b), 40) << "blurred";
     EXPECT_EQ(texture.StoredReduction(), 1);
     EXPECT_EQ(texture.Pixels().pixels, stripes.pixels);
+}
+
+TEST_F(DrawingTest, APatchLandsOnTheDecodedPixelsWhateverIsHeldOfThem)
+{
+    const Bitmap stripes = Stripes();
+    Bitmap patched = stripes;
+    patched.At(3, 5) = kGreen.To32();
+    // Not yet decoded, held at a quarter, and held whole.
+    for (const float drawnSide : {0.0f, 6.0f, 512.0f}) {
+        Texture texture({64, 64}, [&] { return stripes; });
+        Node& picture = Show(Picture(texture).Size(drawnSide > 0 ? drawnSide : 512).Hidden());
+        if (drawnSide > 0) {
+            picture.SetActive(true);
+            Near(0, 0);
+            EXPECT_EQ(texture.StoredReduction(), drawnSide < 64 ? 4 : 1);
+        }
+        texture.SetPatch(3, 5, Bitmap({1, 1}, kGreen.To32()));
+        EXPECT_EQ(texture.Pixels().pixels, patched.pixels) << drawnSide;
+        picture.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, ASmallCopyOfATextureIsItsMeanWithNoDarkFringe)
