@@ -55,7 +55,9 @@ TEST_F(LoadingTest, AShippedPictureNeedsNoMirrorAndItsRequestsAreMerged)
     EXPECT_THAT(m_results, ElementsAre("first plain", "third plain"));
     EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
     EXPECT_EQ(std::ssize(Picture("plain")->FileData()->regions), Picture("plain")->configData.AllRegionCount());
-    EXPECT_TRUE(Picture("plain")->levelOrgTexture);
+    // Decoded as it loads, and not in the colouring screen's first frame.
+    EXPECT_TRUE(Picture("plain")->levelOrgTexture && Picture("plain")->levelOrgTexture->IsDecoded());
+    EXPECT_TRUE(Picture("plain")->levelLineSprite->IsDecoded());
     EXPECT_EQ(Ask("plain"), 0);
 }
 
@@ -162,7 +164,7 @@ TEST_F(LoadingTest, ASmallDeviceLoadsTheFinishedThumbnailInsteadOfTheImage)
     for (const char* name : {"plain", "plain_mirror"}) {
         Load(name);
         EXPECT_TRUE(IsLoaded(name));
-        EXPECT_TRUE(Picture(name)->levelFinishIcon);
+        EXPECT_TRUE(Picture(name)->levelFinishIcon && Picture(name)->levelFinishIcon->IsDecoded());
         EXPECT_FALSE(Picture(name)->levelOrgTexture);
     }
 }

@@ -140,7 +140,13 @@ void LevelFileLoader::LoadShippedParts()
         else
             m_level->levelOrgTexture = Shipped<Texture>(config.AssetGameBundleName(), config.AssetOrgName());
     }
-    if (m_worker && HasArt(*m_level, m_isLowMemory)) return;
+    if (m_worker && HasArt(*m_level, m_isLowMemory)) {
+        // Now, while the level file is parsed, rather than when they are first drawn, in the colouring screen's first
+        // frame, which has enough to do.
+        m_level->levelLineSprite->Decode();
+        (m_isLowMemory ? m_level->levelFinishIcon : m_level->levelOrgTexture)->Decode();
+        return;
+    }
     Log::e("{} {}", config.UniqueName(), kShippedPartMissing);
     Fail(kShippedPartMissing);
 }

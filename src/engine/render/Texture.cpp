@@ -53,6 +53,16 @@ Bitmap& Texture::Pending() const
     return m_pending;
 }
 
+void Texture::Decode() const
+{
+    if (!m_storage) Pending();
+}
+
+bool Texture::IsDecoded() const
+{
+    return !m_decode || m_storage || !m_pending.pixels.empty();
+}
+
 void Texture::ReduceForDraw(int reduction) const
 {
     const int side = std::max(Width(), Height());

@@ -59,6 +59,12 @@ public:
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);
 
+    /// Decodes now the pixels that `decode` would make at the first drawing, for a loader that has a moment for it: a
+    /// large image decoded in the middle of a frame stalls that frame.
+    void Decode() const;
+    /// False while the pixels wait for `decode`.
+    bool IsDecoded() const;
+
     /// From the renderer, before it draws a texture made by `decode`: the drawing would look the same from a copy with
     /// one pixel in `reduction` (a power of two) on a side, which is then all that is held until a drawing needs more.
     /// Only small images are held so, since they decode again in no time; `Size` and `Pixels` stay whole.

@@ -234,6 +234,18 @@ TEST_F(DrawingTest, ATextureDecodedOnDemandWaitsUntilItIsFirstShown)
     Texture wrong({2, 2}, [] { return Bitmap({1, 1}, kRed.To32()); });
     Show(Picture(wrong).Size(200));
     EXPECT_THAT(Near(0, 0), IsColor(kBlue));
+
+    // Decoded ahead, as a loader may, it is not decoded again when drawn.
+    Texture ahead({2, 2}, [&] {
+        ++decodings;
+        return Bitmap({2, 2}, kRed.To32());
+    });
+    EXPECT_FALSE(ahead.IsDecoded());
+    ahead.Decode();
+    EXPECT_TRUE(ahead.IsDecoded());
+    Show(Picture(ahead).Size(200));
+    EXPECT_THAT(Near(0, 0), IsColor(kRed));
+    EXPECT_EQ(decodings, 3);
 }
 
 TEST_F(DrawingTest, AnImageDrawnSmallHoldsFewerPixelsUntilItIsDrawnLarge)
