@@ -98,8 +98,9 @@ bool UseTexture(const Texture& texture, const Material* material, Drawing& drawi
     if (material) state.shader = material->GetShader();
     const float minifiedFrom = std::max(material ? material->GetFloat("_MinifiedFrom") : 0, kMinifiedFrom);
     const float texelsPerPixel = TexelsPerPixel(*drawing.mesh, drawing.toPixels, texture.Size().AsVec2());
-    if (state.shader == Shader::Plain || state.shader == Shader::Gray)
-        texture.ReduceForDraw(ReductionFor(texelsPerPixel, minifiedFrom));
+    // Other shaders read texels as they are, and have them whole.
+    const bool mayReduce = state.shader == Shader::Plain || state.shader == Shader::Gray;
+    texture.ReduceForDraw(mayReduce ? ReductionFor(texelsPerPixel, minifiedFrom) : 1);
     state.texture = &TextureStorage::Of(texture);
     state.textureRevision = state.texture->Revision();
     state.repeats = state.repeats || texture.IsRepeating();

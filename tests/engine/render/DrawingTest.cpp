@@ -71,6 +71,16 @@ Bitmap Stripes()
     return stripes;
 }
 
+/// A distance field of a vertical stroke three pixels wide down the middle.
+Bitmap LineField()
+{
+    Bitmap field({96, 96});
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x)
+            field.At(x, y) = kBlack.WithAlpha(0.5f + (1.5f - std::abs(static_cast<float>(x) - 47.5f)) / 8).To32();
+    return field;
+}
+
 class DrawingTest : public EngineTest {
 protected:
     void OnLaunched() override { m_canvas = Make<Canvas>().BuildRoot(); }
@@ -343,11 +353,7 @@ TEST_F(DrawingTest, AnOpaqueGreyTextureKeepsOnlyItsLevelsThroughEveryChange)
 
 TEST_F(DrawingTest, LineArtKeepsItsWeightWhenSmallAndItsEdgeWhenLarge)
 {
-    Bitmap field({96, 96});
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 96; ++x)
-            field.At(x, y) = kBlack.WithAlpha(0.5f + (1.5f - std::abs(static_cast<float>(x) - 47.5f)) / 8).To32();
-    Texture texture(field);
+    Texture texture(LineField());
     Material sharp(Shader::DistanceField);
     Node& node = Show(Picture(texture).Size(96));
     node.Get<Image>().SetMaterial(sharp);
@@ -367,6 +373,25 @@ TEST_F(DrawingTest, LineArtKeepsItsWeightWhenSmallAndItsEdgeWhenLarge)
             EXPECT_LE(softPixels, 4);
         }
     }
+}
+
+TEST_F(DrawingTest, AnImageHeldSmallIsWholeAgainForAnotherShader)
+{
+    const Bitmap field = LineField();
+    Texture texture({96, 96}, [&] { return field; });
+    Node& small = Show(Picture(texture).Size(6));
+    Near(0, 0);
+    EXPECT_GT(texture.StoredReduction(), 1);
+
+    small.SetActive(false);
+    Material sharp(Shader::DistanceField);
+    Show(Picture(texture).Size(96)).Get<Image>().SetMaterial(sharp);
+    const Bitmap screen = Renderer::S().Screenshot();
+    float ink = 0;
+    for (int x = 0; x < screen.size.width; ++x)
+        ink += 1 - Color::From(screen.At(x, 568)).r;
+    EXPECT_NEAR(ink, 3, 0.2f);
+    EXPECT_EQ(texture.StoredReduction(), 1);
 }
 
 TEST_F(DrawingTest, SheetDigitsAreSolidAtAnySize)
