@@ -27,7 +27,9 @@ private:
 };
 
 /// An open ZIP file of assets. Each is decoded when first asked for and belongs to the bundle, so destroying the bundle
-/// (unloading it) empties every `Ref` to them. A damaged asset is logged as a warning and reads as missing.
+/// (unloading it) empties every `Ref` to them. A damaged asset is logged as a warning and reads as missing; but an
+/// image that is asked for at once is then only measured, and decoded when it is first needed, so that one whose header
+/// is whole and the rest damaged is logged then, and stays clear.
 class Bundle : public Object {
 public:
     Bundle(std::string name, std::shared_ptr<const ZipArchive> archive);
