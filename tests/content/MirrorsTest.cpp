@@ -117,6 +117,54 @@ TEST_F(MirrorsTest, AnOldInstallationsListOfAbsurdSizeIsDroppedAndFetchedWhole)
     EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(200, 200));
 }
 
+TEST_F(MirrorsTest, WhatIsNoHashListIsRefusedAndTheLastGoodOneKept)
+{
+    Serve();
+    LearnVersions();
+    const std::string good = Files::Read(MirrorFile("versions.txt")).value();
+    Download("plain_mirror-game");
+
+    const std::string binary("\x89PNG\r\n\x1a\n\0\0,\0", 12);
+    for (const std::string& junk : {std::string("<html><body>Please log in, to go on</body></html>"), binary,
+             "plain_mirror-game," + std::string(31, 'a') + "\nb,c\n"}) {
+        Files::Write(MirrorFile("versions.txt"), junk);
+        LearnVersions();
+        EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game")) << junk;
+        EXPECT_EQ(Files::Read(StoredHashList::Path()), good) << junk;
+    }
+
+    m_cloud->Stop();
+    m_cdn->Stop();
+    Restart();
+    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
+    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+}
+
+TEST_F(MirrorsTest, ATagTooLongToSendIsNotKeptAndOneThatIsRefusedIsLeftOut)
+{
+    // Headers of more than 512 bytes are refused, as some servers refuse those of more than 8 KB.
+    Serve({.config = "large_client_header_buffers 4 512;"});
+    LearnVersions();
+    const std::string eTag = UpdateMgr::GetHttpRequestETag("versions.txt");
+    ASSERT_FALSE(eTag.empty());
+
+    UpdateMgr::SetHttpRequestETag("versions.txt", '"' + std::string(UpdateMgr::kLargestETag, 'e') + '"');
+    EXPECT_EQ(UpdateMgr::GetHttpRequestETag("versions.txt"), "");
+    // As an earlier version of the game kept it.
+    Preferences::SetString("HttpRequestEtagversions.txt", std::string(20'000, 'e'));
+    LearnVersions();
+    EXPECT_EQ(UpdateMgr::GetHttpRequestETag("versions.txt"), eTag);
+
+    Preferences::SetString("HttpRequestEtagversions.txt", std::string(UpdateMgr::kLargestETag, 'e'));
+    LearnVersions();
+    LearnVersions();
+    EXPECT_EQ(m_versionAnnouncements, 4);
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game"));
+    EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(200, 200, 400, 200, 304));
+    EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:1"})"));
+}
+
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
 {
     Serve({.config = "return 500;"});
@@ -263,13 +311,14 @@ TEST_F(MirrorsTest, AHashListThatWasGivenUpOnIsFetchedWhenTheNetworkChanges)
 {
     Withdraw("versions.txt");
     LearnVersions();
-    Files::Write(MirrorFile("versions.txt"), "a,1");
+    const std::string hash(32, '1');
+    Files::Write(MirrorFile("versions.txt"), "a," + hash);
     RunFor(21);
     EXPECT_EQ(m_versionAnnouncements, 1);
 
     Device::S().SetNetworkReachability(Reachability::CarrierData);
     ASSERT_TRUE(RunUntil([&] { return m_versionAnnouncements == 2; }));
-    EXPECT_EQ(UpdateMgr::S().GetHashInfoOfAssetBundle("a"), "1");
+    EXPECT_EQ(UpdateMgr::S().GetHashInfoOfAssetBundle("a"), hash);
 }
 
 TEST_F(MirrorsTest, FailingThumbnailsAreReportedOnceEver)

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/config/RynConst.h"
 #include "framework/config/RynResourcesLoader.h"
+#include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
 
 #include <fmt/format.h>
@@ -23,16 +24,31 @@ constexpr int kAttempts = 4;
 constexpr float kRetryCoolDown = 1;
 constexpr float kReachabilityInterval = 10;
 constexpr int kStatusOk = 200;
+constexpr int kStatusBadRequest = 400;
+constexpr int kStatusServerError = 500;
 
 /// "Not modified" only helps a game that still has the list.
-HttpRequest::Options HashListOptions(int failures, bool hasList)
+HttpRequest::Options HashListOptions(int failures, bool sendsTag)
 {
     HttpRequest::Options options{.url = Mirrors::AddressOf(kFileNameABHashInfo, failures),
         .timeout = kHttpTimeoutUpdateHashInfo,
         .largestBody = StoredHashList::kLargestList};
-    if (const std::string eTag = UpdateMgr::GetHttpRequestETag(kFileNameABHashInfo); hasList && !eTag.empty())
+    if (const std::string eTag = UpdateMgr::GetHttpRequestETag(kFileNameABHashInfo); sendsTag && !eTag.empty())
         options.headers.emplace_back("If-None-Match", eTag);
     return options;
+}
+
+/// A server may refuse a tag that it cannot read, or a header longer than it takes, rather than the file.
+bool IsRefusedAsConditional(const HttpRequest& request, const HttpRequest::Options& options)
+{
+    return !options.headers.empty() && request.Status() >= kStatusBadRequest && request.Status() < kStatusServerError;
+}
+
+/// A 200 whose body is no hash list is a portal's page or junk, and as bad as no answer.
+bool IsGoodAnswer(const HttpRequest& request)
+{
+    if (request.HasFailed()) return false;
+    return request.Status() != kStatusOk || request.Body().empty() || IsHashList(request.Body());
 }
 
 template <class Map>
@@ -120,17 +136,27 @@ void UpdateMgr::UpdateABHashInfo()
 Routine UpdateMgr::RequestHashList()
 {
     m_hashListNeedsRetry = false;
-    const HttpRequest request(HashListOptions(m_hashListRetries.failures, !GetABHashInfo().empty()));
-    while (!request.IsDone())
+    HttpRequest::Options options = HashListOptions(m_hashListRetries.failures, !GetABHashInfo().empty());
+    auto request = std::make_unique<HttpRequest>(options);
+    while (!request->IsDone())
         co_await NextFrame();
+    if (IsRefusedAsConditional(*request, options)) {
+        Log::w("{} refused the list's tag with {}; asking again without it", options.url, request->Status());
+        options.headers.clear();
+        request = std::make_unique<HttpRequest>(options);
+        while (!request->IsDone())
+            co_await NextFrame();
+    }
 
-    DownloadReports::HashListEnded(!request.HasFailed());
-    if (request.HasFailed()) {
+    const bool isGood = IsGoodAnswer(*request);
+    DownloadReports::HashListEnded(isGood);
+    if (!isGood) {
+        if (!request->HasFailed()) Log::w("{} did not answer with a hash list; the last one is kept", options.url);
         m_hashListNeedsRetry = true;
         m_hashListRetries.NoteFailure();
         if (m_hashListRetries.HasAttemptsLeft()) co_return;
     } else {
-        if (request.Status() == kStatusOk) TakeHashList(request.Body(), request.Header("ETag").value_or(""));
+        if (request->Status() == kStatusOk) TakeHashList(request->Body(), request->Header("ETag").value_or(""));
         if (m_hashListRetries.failures >= Mirrors::kFailuresBeforeFailover) m_mirrors.SwitchUsingGCFirst();
         m_hashListRetries = {};
     }
@@ -166,14 +192,18 @@ bool UpdateMgr::IsVersionCached(const std::string& name)
     return !hash.IsZero() && BundleCache::Contains(name, hash);
 }
 
+/// One longer than any server makes is dropped, also one kept by an older version of the game: sent back, it would
+/// make every later request too large for many servers.
 std::string UpdateMgr::GetHttpRequestETag(const std::string& name)
 {
-    return Preferences::GetString(kETagKeyPrefix + name);
+    std::string eTag = Preferences::GetString(kETagKeyPrefix + name);
+    if (eTag.size() > kLargestETag) eTag.clear();
+    return eTag;
 }
 
 void UpdateMgr::SetHttpRequestETag(const std::string& name, const std::string& eTag)
 {
-    Preferences::SetString(kETagKeyPrefix + name, eTag);
+    Preferences::SetString(kETagKeyPrefix + name, eTag.size() > kLargestETag ? "" : eTag);
     Preferences::Save();
 }
 

@@ -79,6 +79,8 @@ public:
     /// The player is kept waiting by a download.
     void SpeedSlow() { m_mirrors.ReportSlow(); }
 
+    /// A tag that a server gives is a few dozen characters; a longer one than this is not kept.
+    static constexpr size_t kLargestETag = 1024;
     static std::string GetHttpRequestETag(const std::string& name);
     static void SetHttpRequestETag(const std::string& name, const std::string& eTag);
 
