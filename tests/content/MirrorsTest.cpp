@@ -141,6 +141,34 @@ TEST_F(MirrorsTest, WhatIsNoHashListIsRefusedAndTheLastGoodOneKept)
     EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
 }
 
+TEST_F(MirrorsTest, ABundleThatTheListDoesNotNameIsFetchedOnlyWhenNoneIsHeld)
+{
+    Serve();
+    Files::Write(MirrorFile("unlisted-icon"), Testing::ZipOf({{"unlisted-icon.png", Png()}}));
+    EXPECT_TRUE(Download("unlisted-icon")->assetBundle);
+    Restart();
+    EXPECT_TRUE(BundleResMgr::S().IsBundleCached("unlisted-icon"));
+    EXPECT_TRUE(Download("unlisted-icon")->assetBundle);
+    EXPECT_THAT(Statuses(m_cloud, "unlisted-icon"), ElementsAre(200));
+}
+
+TEST_F(MirrorsTest, APictureHeldOpensOfflineThoughTheListKeptNamesNothing)
+{
+    Serve();
+    LearnVersions();
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+
+    // An earlier version of the game kept whatever came with a 200, such as a portal's page.
+    Files::Write(StoredHashList::Path(), "<html>Please log in</html>");
+    m_cloud->Stop();
+    m_cdn->Stop();
+    Restart();
+    EXPECT_TRUE(UpdateMgr::S().GetABHashInfo().empty());
+    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
+    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+}
+
 TEST_F(MirrorsTest, ATagTooLongToSendIsNotKeptAndOneThatIsRefusedIsLeftOut)
 {
     // Headers of more than 512 bytes are refused, as some servers refuse those of more than 8 KB.

@@ -186,10 +186,11 @@ std::optional<std::string> UpdateMgr::GetHashInfoOfAssetBundle(const std::string
     return found == hashes.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// A bundle that the list does not name is taken as it is held, whatever its version: nothing newer can be known of
+/// it, and fetching it at every start would keep it from opening offline.
 bool UpdateMgr::IsVersionCached(const std::string& name)
 {
-    const BundleHash hash = BundleHash::Parse(GetHashInfoOfAssetBundle(name).value_or(""));
-    return !hash.IsZero() && BundleCache::Contains(name, hash);
+    return BundleCache::Contains(name, BundleHash::Parse(GetHashInfoOfAssetBundle(name).value_or("")));
 }
 
 /// One longer than any server makes is dropped, also one kept by an older version of the game: sent back, it would

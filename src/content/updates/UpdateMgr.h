@@ -52,7 +52,7 @@ public:
     /// The stored list, until a newer one comes.
     const HashList& GetABHashInfo();
     std::optional<std::string> GetHashInfoOfAssetBundle(const std::string& name);
-    /// The listed version of the bundle is in the cache.
+    /// The listed version of the bundle is in the cache, or any version of one that the list does not name.
     bool IsVersionCached(const std::string& name);
 
     /// Joins the bundle's download, or starts one. A version that is in the cache needs no network.

@@ -19,31 +19,49 @@ namespace {
 constexpr size_t kHashDigits = 32;
 constexpr std::string_view kCacheFolder = "BundleCache";
 
-/// A bundle's place in the cache, usable on any thread: a folder for its name, holding a file named by its hash.
+/// Encoding and the suffix make a single, harmless folder name of any name, ".." included.
+std::string FolderOf(const std::string& name)
+{
+    return Files::DataPath(fmt::format("{}/{}.cache", kCacheFolder, PercentEncode(name)));
+}
+
+/// A bundle's place in the cache, usable on any thread: a folder for its name, holding a file named by its hash. The
+/// zero hash, an unknown version, finds whichever version is held, and keeps what arrives as the unknown one.
 class CacheEntry {
 public:
-    /// Encoding and the suffix make a single, harmless folder name of any name, ".." included.
-    CacheEntry(const std::string& name, const BundleHash& hash)
-        : m_folder(Files::DataPath(fmt::format("{}/{}.cache", kCacheFolder, PercentEncode(name)))), m_hash(hash)
-    {}
+    CacheEntry(const std::string& name, const BundleHash& hash) : m_folder(FolderOf(name)), m_hash(hash)
+    {
+        m_heldFile = hash.IsZero() ? HeldFile() : hash.Text();
+    }
 
-    std::string Path() const { return m_folder + "/" + m_hash.Text(); }
-    bool Exists() const { return !m_hash.IsZero() && Files::Exists(Path()); }
+    std::string Path() const { return m_folder + "/" + m_heldFile; }
+    bool Exists() const { return !m_heldFile.empty() && Files::Exists(Path()); }
 
     void Store(const std::string& bytes) const
     {
-        if (m_hash.IsZero()) return;
         // A download that was given up may still be storing the bundle that its successor has fetched again.
         static std::mutex oneAtATime;
         const std::scoped_lock lock(oneAtATime);
-        Files::Write(Path(), bytes);
+        Files::Write(m_folder + "/" + m_hash.Text(), bytes);
         for (const std::string& file : Files::List(m_folder))
             if (file != m_hash.Text()) Files::Remove(m_folder + "/" + file);
     }
 
 private:
+    std::string HeldFile() const
+    {
+        try {
+            for (const std::string& file : Files::List(m_folder))
+                if (BundleHash::Parse(file).Text() == file) return file;
+        } catch (const Error& failure) {
+            LogStream::S().Write(LogKind::Warning, fmt::format("Cannot look in {}: {}", m_folder, failure.what()));
+        }
+        return "";
+    }
+
     std::string m_folder;
     BundleHash m_hash;
+    std::string m_heldFile;
 };
 
 /// What a helper thread made of a bundle's bytes.
@@ -104,6 +122,14 @@ std::string BundleHash::Text() const
 bool BundleCache::Contains(const std::string& name, const BundleHash& hash)
 {
     return CacheEntry(name, hash).Exists();
+}
+
+void BundleCache::Remove(const std::string& name)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(FolderOf(name), failure);
+    if (failure)
+        LogStream::S().Write(LogKind::Warning, fmt::format("Cannot forget bundle {}: {}", name, failure.message()));
 }
 
 void BundleCache::Clear()

@@ -19,14 +19,18 @@ private:
     std::string m_digits;
 };
 
-/// Whole, readable bundles in the data folder, by name and hash; one version of each.
+/// Whole, readable bundles in the data folder, by name and hash; one version of each. The zero hash stands for
+/// whichever version is held.
 namespace BundleCache {
 bool Contains(const std::string& name, const BundleHash& hash);
+/// Forgets every version of the bundle.
+void Remove(const std::string& name);
 void Clear();
 } // namespace BundleCache
 
 /// Gets a bundle: from the cache, with no network, when that version is there, and otherwise from the address, caching
-/// what arrives. The zero hash is always fetched. It starts when it is made and is aborted when it is destroyed.
+/// what arrives. The zero hash takes whichever version is held, and is fetched only when none is. It starts when it is
+/// made and is aborted when it is destroyed.
 class BundleDownload : public Object {
 public:
     BundleDownload(std::string url, std::string name, BundleHash hash, float timeout);

@@ -133,16 +133,21 @@ TEST_F(DownloadTest, ADownloadMayBeDestroyedAtAnyMomentEvenByItsCallback)
 
 TEST_F(DownloadTest, TheCacheServesOneVersionOfEachBundleOffline)
 {
-    EXPECT_EQ(Download(kFirst), "one");
+    EXPECT_EQ(Download({}), "one");
     Publish("two");
-    EXPECT_EQ(Download(kFirst), "one");
+    EXPECT_EQ(Download({}), "one");
+    EXPECT_EQ(Download(kFirst), "two");
+    Publish("three");
+    EXPECT_EQ(Download(kFirst), "two");
     EXPECT_EQ(Download({}), "two");
-    EXPECT_EQ(Download(kSecond), "two");
+    EXPECT_EQ(Download(kSecond), "three");
 
     m_server.Stop();
     Restart();
-    EXPECT_EQ(Download(kSecond), "two");
+    EXPECT_EQ(Download(kSecond), "three");
+    EXPECT_EQ(Download({}), "three");
     EXPECT_EQ(Download(kFirst), "failed");
+    BundleCache::Clear();
     EXPECT_EQ(Download({}), "failed");
 }
 
