@@ -2,6 +2,7 @@
 #include "content/loading/LoadManager.h"
 #include "content/updates/BundleResMgr.h"
 #include "content/updates/StoredHashList.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "support/WebServer.h"
@@ -13,6 +14,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Testing::WebServer;
+
+std::string EntryOf(const std::string& zip, const std::string& name)
+{
+    const Engine::ZipArchive archive(zip);
+    for (size_t i = 0; i < archive.Entries().size(); ++i)
+        if (archive.Entries()[i].name == name) return archive.Read(i);
+    return "";
+}
 
 /// Two real servers, of which the cloud mirror is preferred.
 class MirrorsTest : public Testing::ContentTest {
@@ -193,6 +202,50 @@ TEST_F(MirrorsTest, ATagTooLongToSendIsNotKeptAndOneThatIsRefusedIsLeftOut)
     EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:1"})"));
 }
 
+TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetchedAgainOnRetryOrNextRound)
+{
+    Serve();
+    LearnVersions();
+    const std::string good = Files::Read(MirrorFile("plain_mirror-game")).value();
+    const auto open = [&] {
+        m_loadError.clear();
+        LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+        EXPECT_TRUE(RunUntil([&] { return !m_loadError.empty() || Picture("plain_mirror")->FileData(); }, 120));
+        return m_loadError;
+    };
+
+    // Whole ZIP files, under the version that the list gives, of which one holds nothing of the picture's, and the
+    // other a level file that does not read.
+    Files::Write(MirrorFile("plain_mirror-game"), Testing::ZipOf({{"readme.txt", "nothing here"}}));
+    EXPECT_THAT(open(), HasSubstr("holds no level file \"plain_mirror_bytes\""));
+    EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
+    Files::Write(MirrorFile("plain_mirror-game"), good);
+    EXPECT_THAT(open(), HasSubstr("holds no level file")) << "asked for again before the player retries";
+    UpdateMgr::S().ForgetFailure("plain_mirror-game");
+    EXPECT_EQ(open(), "");
+
+    const std::vector<Testing::ZipEntry> unreadable[] = {
+        {{"plain_mirror_bytes.bytes", "not a level"}, {"plain_mirror-line.png", Png()},
+            {"plain_mirror-org.png", Png()}},
+        {{"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")},
+            {"plain_mirror-line.png", "not an image"}, {"plain_mirror-org.png", Png()}},
+    };
+    for (const auto& entries : unreadable) {
+        SCOPED_TRACE(entries[1].bytes.substr(0, 12));
+        Picture("plain_mirror")->SetFileData(nullptr);
+        BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+        Publish("plain_mirror-game", entries);
+        LearnVersions();
+        EXPECT_NE(open(), "");
+        EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
+        Files::Write(MirrorFile("plain_mirror-game"), good);
+        LearnVersions();
+        EXPECT_EQ(open(), "");
+        EXPECT_TRUE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
+    }
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200));
+}
+
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
 {
     Serve({.config = "return 500;"});
@@ -296,7 +349,7 @@ TEST_F(MirrorsTest, WhatArrivesCutOffOrCorruptIsNotCached)
 
 TEST_F(MirrorsTest, NamesArePercentEncoded)
 {
-    Publish("a b?c#-icon", {{"a.json", "[]"}});
+    Publish("a b?c#-icon", {{"a b?c#-icon.png", Png()}});
     Serve();
     EXPECT_TRUE(Download("a b?c#-icon")->assetBundle);
 }

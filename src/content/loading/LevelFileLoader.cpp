@@ -181,10 +181,16 @@ void LevelFileLoader::RequestParts()
 
 void LevelFileLoader::RequestArt(const std::string& bundleName, const std::string& assetName, Ref<Texture>& slot)
 {
-    const auto onLoaded = [this, &slot](Ref<Texture> art, const std::string& error) {
-        if (!art) return Fail(error);
-        slot = art;
-        PartDone();
+    const auto onLoaded = [this, &slot, bundleName, assetName](Ref<Texture> art, const std::string& error) {
+        if (art) {
+            slot = art;
+            return PartDone();
+        }
+        // Unless the bundle has been unloaded meanwhile, it came, and its image does not read.
+        if (!error.empty() || !UpdateMgr::S().FindWebLoadedBundle(bundleName)) return Fail(error);
+        const std::string why = fmt::format("image \"{}\" of bundle {} does not read", assetName, bundleName);
+        UpdateMgr::S().Discard(bundleName, why);
+        Fail(why);
     };
     ResMgr::S().LoadAssetAsync<Texture>(bundleName, assetName, {this, onLoaded});
 }
@@ -199,10 +205,10 @@ void LevelFileLoader::Parse(const TextAsset& levelFile)
 void LevelFileLoader::OnParsed()
 {
     m_isParsed = true;
-    if (m_worker->error.empty())
-        PartDone();
-    else if (m_isDownloading)
-        Fail(m_worker->error.substr(0, m_worker->error.find('\n')));
+    if (m_worker->error.empty()) return PartDone();
+    const std::string why = m_worker->error.substr(0, m_worker->error.find('\n'));
+    if (!m_level->IsShipped()) UpdateMgr::S().Discard(m_level->configData.AssetGameBundleName(), why);
+    if (m_isDownloading) Fail(why);
 }
 
 void LevelFileLoader::PartDone()
@@ -215,9 +221,10 @@ void LevelFileLoader::PartDone()
     Announce({State::End, m_level->UniqueName()});
 }
 
+/// Once: the first part to fail tells why, and the parts that go with it, as their bundle is dropped, add nothing.
 void LevelFileLoader::Fail(const std::string& error)
 {
-    m_hasFailed = true;
+    if (std::exchange(m_hasFailed, true)) return;
     m_isDownloading = false;
     Announce({State::Error, m_level->UniqueName(), error});
 }
@@ -229,13 +236,14 @@ LevelFileLoader::LoadResult LevelFileLoader::Check()
         Announce({State::Process, UpdateMgr::S().GetAssetBundleLoadingProgress(bundleName)});
         return LoadResult::InProgress;
     }
-    if (IsCancelled() || !m_isParsed || !HasArt(*m_level, m_isLowMemory)) return LoadResult::InProgress;
-
+    if (IsCancelled() || !m_isParsed) return LoadResult::InProgress;
+    // Its bundle has been discarded, so the art may never come.
     if (!m_worker->error.empty()) {
         Log::e("[LevelLoadManager] Error loading level file with UniqueName {0}. Error message: {1}",
             m_level->UniqueName(), m_worker->error);
         return LoadResult::Error;
     }
+    if (!HasArt(*m_level, m_isLowMemory)) return LoadResult::InProgress;
     m_level->SetFileData(m_worker->Data());
     return LoadResult::Complete;
 }

@@ -1,5 +1,6 @@
 #include "content/updates/UpdateMgr.h"
 
+#include "content/updates/BundleContents.h"
 #include "content/updates/StoredHashList.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
@@ -284,13 +285,28 @@ void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& downl
     const std::string& name = request.assetBundleName;
     RynResourcesLoader::S().UnloadAssetBundle(name);
     RemoveWebLoadedBundle(name);
-    if (std::unique_ptr<Bundle> bundle = download.TakeBundle()) {
+    std::unique_ptr<Bundle> bundle = download.TakeBundle();
+    if (const std::string missing = bundle ? BundleContents::WhatIsMissing(*bundle) : ""; !missing.empty()) {
+        Log::w("{}", missing);
+        BundleCache::Remove(name);
+        request.errorMsg = fmt::format("{} {}", download.Status(), missing);
+        bundle.reset();
+    }
+    if (bundle) {
         request.assetBundle = bundle.get();
         m_loadedBundles[name] = std::move(bundle);
     } else {
         RememberFailure(request, request.hashCode);
     }
     Finish(request);
+}
+
+void UpdateMgr::Discard(const std::string& name, const std::string& why)
+{
+    Log::w("Bundle {} is of no use: {}", name, why);
+    BundleCache::Remove(name);
+    RemoveWebLoadedBundle(name);
+    m_failures[name] = {GetHashInfoOfAssetBundle(name).value_or(""), why, true};
 }
 
 void UpdateMgr::Finish(AssetBundleWebRequest& request)

@@ -73,6 +73,9 @@ public:
     /// Destroys it, with everything that was loaded from it.
     void RemoveWebLoadedBundle(const std::string& name) { m_loadedBundles.erase(name); }
 
+    /// Forgets a bundle that arrived whole but could not be used, such as one whose level file does not read: it is
+    /// fetched again when the player retries, or in the next round.
+    void Discard(const std::string& name, const std::string& why);
     /// Lets the bundle be fetched again though it failed or proved unusable in this run: the player asked to retry.
     void ForgetFailure(const std::string& name) { m_failures.erase(name); }
 
