@@ -154,5 +154,27 @@ TEST_F(LostPictureTest, ContinuingFromTheDetailsEndsAsTheLibraryDoesInTheRetryPo
     EXPECT_EQ(RequestsOf("plain_mirror-game", 404), 8);
 }
 
+/// A picture whose bundle on the mirror is a whole ZIP of other contents, under the version that the list gives.
+class WrongPictureTest : public BadMirrorTest {
+protected:
+    void Spoil(std::string& /*config*/) override
+    {
+        m_good = Files::Read(MirrorFile("plain_mirror-game")).value();
+        Files::Write(MirrorFile("plain_mirror-game"), Testing::ZipOf({{"readme.txt", "nothing here"}}));
+    }
+
+    std::string m_good;
+};
+
+TEST_F(WrongPictureTest, TheRetryFetchesItAgainOnceTheMirrorIsMended)
+{
+    Play("home");
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    Play("until LevelDownloadRetryPopup/ButtonRetry 60");
+    Files::Write(MirrorFile("plain_mirror-game"), m_good);
+    Play("wait 1 \n tap LevelDownloadRetryPopup/ButtonRetry \n until GameScreen/AboveBanner/GameplayUI/ButtonBack 60");
+    EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 2);
+}
+
 } // namespace
 } // namespace Palwick
