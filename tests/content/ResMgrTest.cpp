@@ -8,6 +8,8 @@
 #include "framework/diagnostics/CrashReporter.h"
 #include "ui/popups/UIManager.h"
 
+#include <cmath>
+
 namespace Palwick {
 namespace {
 
@@ -116,19 +118,50 @@ TEST_F(ResMgrTest, AFinishedPictureLetsItsPlainAndProgressThumbnailsGoUnlessItIs
 
 TEST_F(ResMgrTest, AProgressThumbnailHoldsNoMorePixelsThanTheScreenShowsAndItsFileAll)
 {
+    // Halved as long as that leaves as many pixels as the pop-up that unlocks a picture shows.
     const float side = 360 * UIManager::S().GetCanvas().ScaleFactor();
-    const auto expectFitted = [&](const Texture& icon) {
-        EXPECT_NEAR(icon.Width(), side, 1);
-        EXPECT_NEAR(icon.Height(), side / 2, 1);
-    };
+    ASSERT_GT(1200 / 2, side);
+    ASSERT_LT(1200 / 4, side);
+    const auto expectHeld = [&](const Texture& icon) { EXPECT_EQ(icon.Size(), (PixelSize{600, 300})); };
     ResMgr::S().SaveLevelTextureToDevice(Picture("gray"), std::make_unique<Texture>(Bitmap({1200, 600})));
-    expectFitted(*Picture("gray")->levelIconDevice);
+    expectHeld(*Picture("gray")->levelIconDevice);
     Tick();
     EXPECT_EQ(Bitmap::Decode(Files::Read(ResMgr::GetSaveFilePath("gray-icon")).value())->size, (PixelSize{1200, 600}));
 
     Files::Write(ResMgr::GetSaveFilePath("plain-icon"), Bitmap({1200, 600}).EncodePng());
     Picture("plain")->SaveData().coloredRegions.Add(0);
-    expectFitted(*Icon("plain"));
+    expectHeld(*Icon("plain"));
+}
+
+TEST_F(ResMgrTest, AThumbnailNotTwiceAsLargeAsThePopUpShowsItKeepsItsLinesBlack)
+{
+    // Line art a pixel wide, on a thumbnail larger than the pop-up that unlocks a picture shows it, but not twice as
+    // large: the cells and the pop-up draw these pixels smaller, and fitted first to the pop-up they would be
+    // filtered twice, grey.
+    const int side = static_cast<int>(std::ceil(360 * UIManager::S().GetCanvas().ScaleFactor()));
+    const int whole = side * 3 / 2;
+    Bitmap art({whole, whole}, {255, 255, 255, 255});
+    for (int y = 0; y < whole; ++y)
+        for (int x = 3; x < whole; x += 7)
+            art.At(x, y) = {0, 0, 0, 255};
+    const auto expectWhole = [&](const std::string& picture) {
+        const Ref<Texture> icon = Icon(picture);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->Size(), art.size) << picture;
+        EXPECT_TRUE(icon->Pixels().pixels == art.pixels) << picture << "'s lines are no longer black";
+    };
+    Publish("pool_1-icon", {{"pool_1-icon.png", art.EncodePng()}});
+    LearnVersions();
+    expectWhole("pool_1");
+
+    // A progress thumbnail as well, saved and read back.
+    Picture("plain")->SaveData().coloredRegions.Add(0);
+    ResMgr::S().SaveLevelTextureToDevice(Picture("plain"), std::make_unique<Texture>(art));
+    EXPECT_EQ(Picture("plain")->levelIconDevice->Size(), art.size);
+    Tick();
+    Picture("plain")->levelIconDevice.reset();
+    ResMgr::S().Clear();
+    expectWhole("plain");
 }
 
 TEST_F(ResMgrTest, AFinishedThumbnailHoldsNoMorePixelsThanALibraryCellShows)

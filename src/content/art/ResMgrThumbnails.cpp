@@ -19,7 +19,9 @@ namespace Palwick {
 namespace {
 
 /// The largest that a thumbnail is shown, in canvas units: in the pop-up that unlocks a picture. A thumbnail with fewer
-/// pixels than that would be stretched there, and soft. The library's cells are smaller.
+/// pixels than that would be stretched there, and soft. The library's cells are smaller and shrink the same pixels, so
+/// a thumbnail is only ever halved toward this size: fitted to it, its lines would be filtered once as they are fitted
+/// and again as a cell shrinks them, and turn grey.
 constexpr float kLargestShownSide = 360;
 /// A finished picture is locked no more, so its thumbnail is shown no larger than a library cell is.
 constexpr float kLargestFinishedSide = 286;
@@ -37,7 +39,7 @@ std::unique_ptr<Texture> LoadUITextureFromDevice(const std::string& name)
     try {
         const std::optional<std::string> png = Files::Read(ResMgr::GetSaveFilePath(name));
         std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
-        return bitmap ? std::make_unique<Texture>(bitmap->FittedWithin(ThumbnailSide())) : nullptr;
+        return bitmap ? std::make_unique<Texture>(bitmap->HalvedFor(ThumbnailSide())) : nullptr;
     } catch (const StorageError& error) {
         Log::w("The thumbnail {} cannot be read: {}", name, error.what());
         return nullptr;
@@ -116,7 +118,7 @@ void ResMgr::LoadPlainIcon(const LevelInfoPtr& level, const TextureCallback& onL
     const auto onArrived = [this, level, onLoadFinish](Ref<Texture> icon) {
         if (!icon) return onLoadFinish(nullptr);
         // Its bundle holds nothing else, and the finished one, which stands in for the art, is another.
-        icon->FitWithin(ThumbnailSide());
+        icon->HoldFor(ThumbnailSide());
         level->levelIcon = icon;
         // A progress thumbnail that is already in memory is the newest, and other cells may be showing it.
         if (!level->levelIconDevice && !level->SaveData().coloredRegions.IsEmpty())
@@ -197,7 +199,7 @@ void ResMgr::SaveLevelTextureToDevice(const LevelInfoPtr& level, std::unique_ptr
     const Ref<Texture> thumbnail = texture.get();
     if (texture) {
         StartRoutine(SaveUITextureToDevice(level->configData.AssetIconName(), texture->Pixels()));
-        texture->FitWithin(ThumbnailSide());
+        texture->HoldFor(ThumbnailSide());
     }
     level->levelIconDevice = std::move(texture);
     EventSystem::S().Send(eGameMessage::LevelUITextureUpdateEvent, {level, thumbnail});

@@ -327,4 +327,13 @@ Bitmap Bitmap::FittedWithin(int side) const
     return result;
 }
 
+Bitmap Bitmap::HalvedFor(int side) const
+{
+    const int longer = std::max(size.width, size.height);
+    int held = longer;
+    while (side > 0 && held / 2 >= side)
+        held /= 2;
+    return held == longer ? *this : FittedWithin(held);
+}
+
 } // namespace Engine

@@ -27,6 +27,10 @@ struct Bitmap {
     /// No more than `side` pixels on its longer side, each the mean of the pixels that it covers, weighed by their
     /// alpha so that clear ones leave no fringe. One that is small enough comes back as it is.
     Bitmap FittedWithin(int side) const;
+    /// Halved, each pixel the mean of two by two as in a level of mipmaps, as often as leaves at least `side` pixels on
+    /// its longer side. Drawn at `side` or smaller, it shows what the whole would; fitted to `side` itself and drawn at
+    /// another size, it would be filtered twice, which turns thin lines grey.
+    Bitmap HalvedFor(int side) const;
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.width + x]; }

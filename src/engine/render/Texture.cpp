@@ -112,6 +112,16 @@ void Texture::FitWithin(int side)
     m_decode = {};
 }
 
+void Texture::HoldFor(int side)
+{
+    if (m_storage || m_texels != Texels::Colors || side <= 0 || std::max(Width(), Height()) / 2 < side ||
+        Pending().pixels.empty())
+        return;
+    m_pending = m_pending.HalvedFor(side);
+    m_size = m_pending.size;
+    m_decode = {};
+}
+
 void Texture::SetPatch(int x, int y, Bitmap patch)
 {
     if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())

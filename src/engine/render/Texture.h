@@ -54,8 +54,12 @@ public:
     Bitmap Pixels() const;
     void SetPixels(Bitmap bitmap);
     /// No more than `side` pixels on its longer side, as `Bitmap::FittedWithin`; for a texture that has not yet been
-    /// drawn.
+    /// drawn, and is drawn at that size alone.
     void FitWithin(int side);
+    /// No more pixels than it takes to draw it at `side` or smaller on its longer side, as `Bitmap::HalvedFor`; for a
+    /// texture that has not yet been drawn, and is drawn at more than one size. One that has no half as large as
+    /// that is left as it is, undecoded.
+    void HoldFor(int side);
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);
 

@@ -91,6 +91,33 @@ TEST_F(BundleTest, AFittedImageKeepsItsColoursWithNoFringe)
     EXPECT_EQ(image.FittedWithin(48).pixels, image.pixels);
 }
 
+TEST_F(BundleTest, AnImageHeldForASideIsOnlyEverHalvedTowardIt)
+{
+    struct Case {
+        PixelSize size;
+        int side;
+        PixelSize held;
+    };
+    for (const Case& c : {Case{{512, 512}, 405, {512, 512}}, Case{{512, 512}, 256, {256, 256}},
+             Case{{1200, 600}, 405, {600, 300}}, Case{{600, 1200}, 300, {150, 300}},
+             Case{{1024, 1024}, 100, {128, 128}}, Case{{100, 100}, 405, {100, 100}}, Case{{512, 512}, 0, {512, 512}}})
+        EXPECT_EQ(Bitmap(c.size).HalvedFor(c.side).size, c.held) << c.size.width << " for " << c.side;
+
+    // Each pixel is the mean of the two by two that it stands for, as in a level of mipmaps: a line two pixels wide
+    // stays as black as it was.
+    Bitmap lines({16, 16}, {255, 255, 255, 255});
+    for (int y = 0; y < 16; ++y)
+        for (const int x : {4, 5})
+            lines.At(x, y) = {0, 0, 0, 255};
+    const Bitmap halved = lines.HalvedFor(8);
+    ASSERT_EQ(halved.size, (PixelSize{8, 8}));
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(halved.At(2, y), (Color32{0, 0, 0, 255}));
+        EXPECT_EQ(halved.At(1, y), (Color32{255, 255, 255, 255}));
+        EXPECT_EQ(halved.At(3, y), (Color32{255, 255, 255, 255}));
+    }
+}
+
 TEST_F(BundleTest, AssetsAreTypedSharedAndEndWithTheirBundle)
 {
     auto bundle = Bundle::FromBytes(
