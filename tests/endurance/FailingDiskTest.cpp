@@ -41,11 +41,12 @@ private:
 };
 
 /// A read is tried again at once, and a write of the start-up scenes once there is a game to tell of a second failure.
-/// Neither a file left over nor the plugin's own record is the player's work.
+/// Neither a file left over nor the plugin's own record is the player's work, and a good copy that could not be kept
+/// does not stop the file itself from being saved.
 bool MayPassInSilence(FileStep step, const std::string& path)
 {
     return step == FileStep::Read || CrashReporter::OnIOExceptionEvent().Count() == 0 || step == FileStep::Remove ||
-        path.ends_with("installation.json");
+        path.ends_with("installation.json") || path.ends_with(".good");
 }
 
 /// A player who has finished one picture and begun another comes back, on a disk that fails.

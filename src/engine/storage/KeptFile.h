@@ -41,8 +41,9 @@ public:
     /// A file larger than `largest` bytes counts as damaged unread.
     Loaded Load(const Check& isSound, size_t largest = SIZE_MAX);
 
-    /// Keeps what the file held as its good copy first, if that is known to be sound. On a failure, which throws
-    /// `StorageError`, the file and its good copy still hold what they did.
+    /// Keeps what the file held as its good copy first, if that is known to be sound. A good copy that cannot be kept
+    /// is logged and does not stop the write. On a failure of the file itself, which throws `StorageError`, the file
+    /// still holds what it did.
     void Write(std::string_view contents, Files::Access access = Files::Access::Usual);
 
     const std::string& Path() const { return m_path; }
@@ -50,7 +51,10 @@ public:
 private:
     /// Nothing when the file is missing; false when it is there but damaged.
     std::optional<bool> ReadSound(const std::string& path, const Check& isSound, size_t largest, std::string& text);
+    void KeepGoodCopy(Files::Access access);
     static void SetAside(const std::string& path);
+    /// Something other than a file, which a rename cannot replace.
+    static bool IsInTheWay(const std::string& path);
     /// False when the damaged file could not be moved yet.
     static bool TrySetAside(const std::string& path);
 
@@ -59,6 +63,8 @@ private:
     std::optional<std::string> m_sound;
     /// A damaged file that could not be set aside; nothing may be written in its place until it has been.
     bool m_mustSetAside = false;
+    /// The good copy could not be kept at the last try, and that has been logged.
+    bool m_isGoodCopyFailing = false;
 };
 
 } // namespace Engine

@@ -74,25 +74,57 @@ TEST_F(KeptFileTest, TheGoodCopyIsTheTextBeforeTheLastChangeAndOnlyASoundOne)
     EXPECT_EQ(Read(Path()), "sound 3");
 }
 
-TEST_F(KeptFileTest, AFailureAtAnyWriteLeavesBothFilesAsTheyWere)
+TEST_F(KeptFileTest, AFailureOfTheFileLeavesBothAsTheyWereAndOneOfTheGoodCopyStopsNothing)
 {
     Files::Write(Path(), "sound 1");
     KeptFile file(Path());
     file.Load(IsSound);
     file.Write("sound 2");
-    for (const std::string& failing : {GoodPath(), Path()}) {
-        SCOPED_TRACE(failing);
-        Files::S().faults = [&](FileStep step, const std::string& path) {
-            return step == FileStep::Write && path == failing ? EIO : 0;
+    const auto failWrite = [](const std::string& failing) {
+        Files::S().faults = [failing](FileStep step, const std::string& path) {
+            return step == FileStep::Write && path == failing ? ENOSPC : 0;
         };
-        EXPECT_THROW(file.Write("sound 3"), StorageError);
-        EXPECT_EQ(Read(Path()), "sound 2");
-        EXPECT_EQ(Read(GoodPath()), failing == Path() ? "sound 2" : "sound 1");
-    }
+    };
+
+    failWrite(Path());
+    EXPECT_THROW(file.Write("sound 3"), StorageError);
+    EXPECT_EQ(Read(Path()), "sound 2");
+    EXPECT_EQ(Read(GoodPath()), "sound 2");
+
+    failWrite(GoodPath());
+    file.Write("sound 3");
+    file.Write("sound 4");
+    EXPECT_EQ(Read(Path()), "sound 4");
+    EXPECT_EQ(Read(GoodPath()), "sound 2");
+    EXPECT_TRUE(TakeExceptions().empty()) << "nothing says that the disk is full";
+    EXPECT_TRUE(Logged("kept.json is saved without a good copy beside it"));
+
     Files::S().faults = nullptr;
+    file.Write("sound 5");
+    EXPECT_EQ(Read(GoodPath()), "sound 4");
+}
+
+TEST_F(KeptFileTest, WhatLiesInThePlaceOfTheGoodCopyIsSetAsideOrAtLeastNeverStopsASave)
+{
+    Files::Write(Path(), "sound 1");
+    std::filesystem::create_directories(GoodPath() + "/inside");
+    KeptFile file(Path());
+    file.Load(IsSound);
+    file.Write("sound 2");
+    EXPECT_EQ(Read(Path()), "sound 2");
+    EXPECT_EQ(Read(GoodPath()), "sound 1");
+    EXPECT_TRUE(std::filesystem::is_directory(GoodPath() + ".damaged/inside"));
+
+    // One that cannot even be moved away.
+    std::filesystem::remove(GoodPath());
+    std::filesystem::create_directory(GoodPath());
+    Files::S().faults = [&](FileStep step, const std::string& path) {
+        return step == FileStep::Rename && path == GoodPath() ? EBUSY : 0;
+    };
     file.Write("sound 3");
     EXPECT_EQ(Read(Path()), "sound 3");
-    EXPECT_EQ(Read(GoodPath()), "sound 2");
+    EXPECT_TRUE(std::filesystem::is_directory(GoodPath()));
+    EXPECT_TRUE(TakeExceptions().empty());
 }
 
 TEST_F(KeptFileTest, AFileLargerThanAllowedIsDamagedUnread)
