@@ -2,13 +2,13 @@
 #include "content/level/LevelInfo.h"
 #include "content/updates/BundleResMgr.h"
 #include "engine/storage/Files.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "framework/config/RynResourcesLoader.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "framework/events/EventSystem.h"
 #include "framework/util/Utils.h"
+#include "ui/popups/StorageFullNotice.h"
 #include "ui/popups/UIManager.h"
 
 #include <cmath>
@@ -74,7 +74,7 @@ void ResMgr::OnStart()
 
 void ResMgr::ShowStorageFullPopup()
 {
-    if (UIManager::Exists()) UIManager::S().ShowMessage(Term("InsufficientStorage"), Term("InsufficientStorageWords"));
+    StorageFullNotice::S().Show();
 }
 
 void ResMgr::LoadLevelUIIcon(const LevelInfoPtr& level, TextureCallback onLoadFinish)

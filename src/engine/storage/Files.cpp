@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The service, if this thread has made it. Other threads have no faults to ask for, and need no application.
-thread_local const Files* t_files = nullptr;
+thread_local Files* t_files = nullptr;
 
 const char* KindOf(int code, FileStep step)
 {
@@ -177,18 +177,29 @@ std::vector<std::string> Files::List(const std::string& folder)
 void Files::Write(const std::string& path, std::string_view contents, Access access)
 {
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    if (IsUnchanged(path, contents, mode)) return;
     const fs::path parent = fs::path(path).parent_path();
     const std::string folder = parent.empty() ? "." : parent.string();
-    CreateFolder(folder);
     const std::string temporary = path + ".tmp";
     try {
-        WriteAndRename(temporary, path, contents, mode);
+        if (!IsUnchanged(path, contents, mode)) {
+            CreateFolder(folder);
+            WriteAndRename(temporary, path, contents, mode);
+            Take(FileStep::SyncFolder, path, [&] { return SyncFolder(folder); });
+        }
     } catch (const StorageError&) {
         unlink(temporary.c_str());
+        if (t_files) t_files->NoteWrite(path, false);
         throw;
     }
-    Take(FileStep::SyncFolder, path, [&] { return SyncFolder(folder); });
+    if (t_files) t_files->NoteWrite(path, true);
+}
+
+void Files::NoteWrite(const std::string& path, bool isWritten)
+{
+    if (!isWritten)
+        m_failing.insert(path);
+    else if (m_failing.erase(path) > 0)
+        recovered();
 }
 
 void Files::CreateFolder(const std::string& path)

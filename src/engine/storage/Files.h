@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/Event.h"
 #include "engine/core/FileDescriptor.h"
 #include "engine/core/Service.h"
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,16 @@ public:
 
     /// Asked before each step on the main thread. An answer other than 0 is the `errno` with which the step fails.
     std::function<int(FileStep step, const std::string& path)> faults;
+
+    /// A write on the main thread has succeeded where the last write of the same file had failed: the trouble with the
+    /// disk, whatever it was, is over for now.
+    Event<> recovered;
+
+private:
+    void NoteWrite(const std::string& path, bool isWritten);
+
+    /// The files whose last write on the main thread failed.
+    std::set<std::string, std::less<>> m_failing;
 };
 
 } // namespace Engine

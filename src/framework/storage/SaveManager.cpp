@@ -10,6 +10,7 @@
 #include "framework/diagnostics/Log.h"
 #include "framework/util/JsonHelper.h"
 #include "framework/util/Utilities.h"
+#include "ui/popups/StorageFullNotice.h"
 #include "ui/popups/UIManager.h"
 
 namespace Palwick {
@@ -118,7 +119,7 @@ void SaveManager::ScheduleNextSave()
 
 void SaveManager::OnStorageFailure()
 {
-    if (UIManager::Exists()) UIManager::S().ShowMessage(Term("InsufficientStorage"), Term("InsufficientStorageWords"));
+    StorageFullNotice::S().Show();
 }
 
 std::string SaveManager::Scramble(std::string text) const

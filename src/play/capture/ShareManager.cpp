@@ -2,13 +2,12 @@
 
 #include "engine/core/Device.h"
 #include "engine/storage/Files.h"
-#include "engine/text/Localization.h"
 #include "framework/diagnostics/CrashReporter.h"
 #include "framework/diagnostics/Log.h"
 #include "platform/bridge/NimJni.h"
 #include "platform/services/KelVeskShare.h"
 #include "play/capture/StoragePermission.h"
-#include "ui/popups/UIManager.h"
+#include "ui/popups/StorageFullNotice.h"
 
 namespace Palwick {
 
@@ -65,14 +64,14 @@ std::optional<std::string> ShareManager::SaveImageForSharing(const Texture& text
         return path;
     } catch (const StorageError& error) {
         Log::w("The image could not be saved: {}", error.what());
-        ShowInsufficientStorage();
+        StorageFullNotice::S().Answer();
         return std::nullopt;
     }
 }
 
 void ShareManager::ShowInsufficientStorage()
 {
-    if (UIManager::Exists()) UIManager::S().ShowMessage(Term("InsufficientStorage"), Term("InsufficientStorageWords"));
+    StorageFullNotice::S().Show();
 }
 
 } // namespace Palwick

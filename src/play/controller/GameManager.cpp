@@ -14,6 +14,7 @@
 #include "player/analytics/Player.h"
 #include "player/analytics/StatisticsManager.h"
 #include "ui/home/MainScreen.h"
+#include "ui/popups/StorageFullNotice.h"
 #include "ui/popups/UIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -168,6 +169,8 @@ void GameManager::OnSwitchingScreens(const std::string& from, const std::string&
     if (from != ScreenManager::kGameScreenId) return;
     CancelPendingLoad();
     m_activeLevelInfo.reset();
+    // A failing disk is told of once a picture; the library is a fair moment to say it again.
+    StorageFullNotice::S().Rearm();
 }
 
 void GameManager::LevelDownloadError(LevelInfoPtr levelInfo)

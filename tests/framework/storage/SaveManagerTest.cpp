@@ -143,6 +143,47 @@ TEST_F(SaveManagerTest, AFullOrReadOnlyDiskKeepsTheOldFileAndTellsThePlayer)
     EXPECT_TRUE(Logged("An exception occured while saving diary"));
 }
 
+TEST_F(SaveManagerTest, AFailureThatGoesOnIsToldOnceUntilAWriteHasSucceeded)
+{
+    m_withDialogs = true;
+    Restart();
+    const auto isShown = [] {
+        const Ref<Popup> popup = UIManager::S().GetPopup(eUIPopupClassName::Common);
+        return popup && popup->GetState() != Popup::State::Hidden;
+    };
+    const auto dismiss = [this] {
+        UIManager::S().ClosePopup(eUIPopupClassName::Common, false);
+        RunFor(1);
+    };
+    const auto diskIsFull = [](bool isFull) {
+        Files::S().faults = [isFull](FileStep step, const std::string&) {
+            return isFull && step == FileStep::Write ? ENOSPC : 0;
+        };
+    };
+
+    diskIsFull(true);
+    Diary::S().text = "one";
+    RunFor(5.1f);
+    EXPECT_TRUE(isShown());
+    dismiss();
+    for (const char* text : {"two", "three"}) {
+        Diary::S().text = text;
+        RunFor(5.1f);
+    }
+    EXPECT_EQ(TakeExceptions().size(), 3);
+    EXPECT_FALSE(isShown()) << "the same failure goes on";
+
+    diskIsFull(false);
+    RunFor(5.1f);
+    EXPECT_EQ(OnDisk(), R"({"text":"three"})");
+    diskIsFull(true);
+    Diary::S().text = "four";
+    RunFor(5.1f);
+    EXPECT_TRUE(isShown()) << "a new failure";
+    EXPECT_EQ(TakeExceptions().size(), 1);
+    diskIsFull(false);
+}
+
 struct Faulty : Component {
     void OnUpdate() override
     {
