@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Phrases.h"
 
 #include <pango/pango.h>
 
@@ -41,14 +42,15 @@ public:
     Paragraphs(std::string_view markup, const TextStyle& style, float wrapWidth)
         : m_style(style), m_scale(style.size / kEm), m_spans(ParseMarkup(markup))
     {
-        SetText();
+        constexpr float kWidest = 1e9f;
+        const bool isWrapped = wrapWidth / m_scale < kWidest;
+        SetText(isWrapped);
         PangoFontDescription* font = pango_font_description_from_string(FontName(style.font, markup).c_str());
         pango_font_description_set_absolute_size(font, kEm);
         pango_layout_set_font_description(m_layout, font);
         pango_font_description_free(font);
 
-        constexpr float kWidest = 1e9f;
-        if (wrapWidth / m_scale < kWidest) pango_layout_set_width(m_layout, static_cast<int>(wrapWidth / m_scale));
+        if (isWrapped) pango_layout_set_width(m_layout, static_cast<int>(wrapWidth / m_scale));
         // A label that can shrink does that rather than break a word.
         pango_layout_set_wrap(m_layout, style.shrinks ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
     }
@@ -75,7 +77,7 @@ public:
     }
 
 private:
-    void SetText()
+    void SetText(bool isWrapped)
     {
         std::string text;
         PangoAttrList* attributes = pango_attr_list_new();
@@ -95,6 +97,14 @@ private:
             const PangoRectangle coin{.width = static_cast<int>(em * (kCoinBox.width + 2 * kCoinBox.x))};
             if (span.size) mark(pango_attr_size_new_absolute(static_cast<int>(em)));
             if (span.isCoin) mark(pango_attr_shape_new(&coin, &coin));
+        }
+        if (isWrapped) {
+            for (const ByteRange& phrase : WholePhrases(text)) {
+                PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+                whole->start_index = static_cast<guint>(phrase.start);
+                whole->end_index = static_cast<guint>(phrase.end);
+                pango_attr_list_insert(attributes, whole);
+            }
         }
         pango_layout_set_text(m_layout, text.c_str(), -1);
         pango_layout_set_attributes(m_layout, attributes);
