@@ -4,6 +4,7 @@
 #include "drive/GameCommands.h"
 #include "drive/Sight.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
@@ -27,6 +28,12 @@ protected:
         GameTest::OnLaunched();
     }
 
+    /// A button's or a tab's words, and a title, shrink rather than break.
+    static bool IsOneLine(const Node& label)
+    {
+        return label.Name().find("Title") != std::string::npos || label.FindUpwards<Button>();
+    }
+
     /// Checks the labels that show, or only those below `root`.
     static void ExpectLegible(const Node* root = nullptr)
     {
@@ -38,6 +45,9 @@ protected:
             EXPECT_EQ(text->MissingGlyphCount(), 0);
             EXPECT_GE(text->ShrinkFactor(), kSmallestShrink);
             EXPECT_EQ(text->GetText().find('{'), std::string::npos) << "a placeholder is not filled";
+            if (IsOneLine(*sight.node)) {
+                EXPECT_EQ(text->LineCount(), 1) << "a one-line label breaks";
+            }
             // Only a row or a column promises its labels room: others hang from a point or below a round button.
             const Node& box = *sight.node->Parent();
             if (!box.Find<LayoutGroup>() || sight.node->Hints().isFloating) continue;

@@ -111,6 +111,11 @@ int Text::MissingGlyphCount()
     return Unwrapped().missingGlyphs;
 }
 
+int Text::LineCount()
+{
+    return static_cast<int>(FitToNode().block.lines.size());
+}
+
 Appearance Text::PrepareToDraw(PixelDensity density)
 {
     // The tint would stain a coin or a coloured span, so such a label carries its colour in its mesh.

@@ -53,6 +53,8 @@ public:
     float ShrinkFactor();
     /// Characters that no font has.
     int MissingGlyphCount();
+    /// As it is drawn in its rectangle.
+    int LineCount();
 
     Appearance PrepareToDraw(PixelDensity density) override;
 

@@ -1,5 +1,6 @@
 #include "ui/kit/Kit.h"
 
+#include "engine/ui/Text.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
@@ -40,6 +41,35 @@ TEST_F(KitTest, ASwitchIsPinkWhenOnAndGreyWhenOff)
     look.SetOn(false, false);
     EXPECT_THAT(PixelAt(kMiddle + side), IsColor(Color::Hex(0xbababa), 8));
     EXPECT_THAT(PixelAt(kMiddle - side), IsColor(Colors::Card));
+}
+
+TEST_F(KitTest, AOneLineLabelShrinksRatherThanBreakInAnyLanguageWhereBodyTextWraps)
+{
+    const std::string texts[] = {
+        "塗りかけの絵はありません。ライブラリから選びましょう！",
+        "Farbenfrohe Bildergalerie für Zwischendurch",
+        "Раскрашивайте картинки по номерам",
+    };
+    const std::pair<const char*, View (*)(std::string)> oneLine[] = {
+        {"display", Display},
+        {"title", Title},
+        {"heading", Heading},
+        {"strong", Strong},
+        {"caption", Caption},
+        {"button", [](std::string text) { return PrimaryButton(std::move(text)); }},
+        {"tab", [](std::string text) { return Make<Tab>(std::move(text)); }},
+    };
+    const auto textOf = [this](const View& label) -> Text& { return *Show(label.Width(200)).FindInTree<Text>(); };
+    for (const std::string& words : texts) {
+        for (const auto& [kind, make] : oneLine) {
+            SCOPED_TRACE(fmt::format("{}: {}", kind, words));
+            Text& label = textOf(make(words));
+            EXPECT_EQ(label.LineCount(), 1);
+            EXPECT_LT(label.ShrinkFactor(), 1);
+        }
+        for (const auto make : {Body, Note})
+            EXPECT_GT(textOf(make(words)).LineCount(), 1) << words;
+    }
 }
 
 } // namespace
