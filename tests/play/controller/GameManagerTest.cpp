@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "framework/diagnostics/CrashReporter.h"
 #include "play/PictureTest.h"
 #include "player/DataManager.h"
 #include "player/state/ChallengeRules.h"
@@ -52,6 +53,33 @@ TEST_F(GameManagerTest, LoadsAPictureOnceAndForgetsItOnLeaving)
     EXPECT_FALSE(Game().ActiveLevelInfo());
     EXPECT_FALSE(picture->FileData());
     EXPECT_FALSE(Game().TryColorRegion(1, 1, 0));
+}
+
+TEST_F(GameManagerTest, AFailingDiskIsToldOnceInAPictureAndAgainAfterLeavingIt)
+{
+    Scene::S().AddRoot("Reporter").Add<CrashReporter>();
+    const auto isTold = [] {
+        const Engine::Ref<Popup> popup = UIManager::S().GetPopup(eUIPopupClassName::Common);
+        return popup && popup->GetState() != Popup::State::Hidden;
+    };
+    const auto fillAndSave = [](int x) {
+        Game().TryColorRegion(x, 5, 0);
+        SaveManager::S().Save();
+    };
+    OpenGrid();
+    Files::S().faults = [](FileStep step, const std::string&) { return step == FileStep::Write ? ENOSPC : 0; };
+    fillAndSave(5);
+    EXPECT_TRUE(isTold());
+    UIManager::S().ClosePopup(eUIPopupClassName::Common, false);
+    RunFor(1);
+    fillAndSave(70);
+    EXPECT_FALSE(isTold());
+
+    Game().BackToMainScreen(false);
+    SaveManager::S().Save();
+    EXPECT_TRUE(isTold());
+    Files::S().faults = nullptr;
+    EXPECT_THAT(TakeExceptions(), Each(HasSubstr("No space left on device")));
 }
 
 TEST_F(GameManagerTest, LeavingOrStartingAnotherPictureCancelsAPendingLoad)
