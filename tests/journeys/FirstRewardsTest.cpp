@@ -62,7 +62,7 @@ TEST_F(FirstRewardsTest, SevenPicturesPayWhatTheyShow)
             ++hints;
         }
         EXPECT_EQ(TextAt("RewardScreen/TextCoin"), std::to_string(coins));
-        EXPECT_EQ(TextAt("RewardScreen/TextLevel"), "LV." + std::to_string(level));
+        EXPECT_EQ(TextAt("RewardScreen/TextLevel"), "Lv." + std::to_string(level));
         EXPECT_EQ(TextAt("TextUsedTime"), std::to_string(wins));
         EXPECT_EQ(TextAt("TextRegionCount"), std::to_string(PictureNamed(step.picture).AllRegionCount()));
         EXPECT_THAT(TextAt("TextNextTarget"), testing::HasSubstr(step.nextGoal));

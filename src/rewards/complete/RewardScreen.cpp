@@ -158,7 +158,8 @@ void RewardScreen::ShowTop()
 
 void RewardScreen::ShowLevel(int level)
 {
-    m_textLevel->SetText(LevelLabel(level));
+    // The reward screen writes its level in its own way, unlike the library's bar and my works.
+    m_textLevel->SetText(fmt::format("Lv.{}", level));
     m_itemTrophyLevel->RefreshTrophy(level);
 }
 

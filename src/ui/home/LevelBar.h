@@ -21,7 +21,7 @@ private:
     Ref<Image> m_imgExp;
 };
 
-/// The level as every bar writes it: "LV.12".
+/// The level as the library's bar and my works write it: "LV.12".
 std::string LevelLabel(int level);
 
 /// How much of a level's bar is filled, given the experience at which that level and the next start.

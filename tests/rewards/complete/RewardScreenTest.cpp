@@ -142,7 +142,7 @@ TEST_F(RewardScreenTest, AtTheHighestLevelTheBarIsFullAndNoLevelIsPromised)
     Play("home");
     StartWith({{"QV_EXPNEW", DataManager::S().GetLevelExpNew(kMaxLevel)}, {"QV_STARNEW", 2}});
     Win("plain");
-    EXPECT_EQ(TextAt("RewardScreen/TextLevel"), "LV.2520");
+    EXPECT_EQ(TextAt("RewardScreen/TextLevel"), "Lv.2520");
     EXPECT_EQ(At("RewardScreen/ImgExp").Get<Image>().FillAmount(), 1);
     EXPECT_FALSE(Sees("TextExpGain"));
     EXPECT_FALSE(Sees("TextNextTarget"));
