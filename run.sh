@@ -8,6 +8,6 @@ root=$(dirname "$(realpath "$0")")
     source scripts/setup.sh
     install_packages play
     install_motifs
-    build release pellamor pellamor-drive content
+    build release pellamor pellamor-drive content desktop-files
 ) >&2
 exec "$root/build/release/pellamor" "$@"

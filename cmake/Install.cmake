@@ -48,37 +48,60 @@ add_custom_command(OUTPUT ${manual}
 add_custom_target(desktop-files ALL DEPENDS ${desktop_output}/pellamor.desktop
     ${desktop_output}/example.pellamor.Pellamor.metainfo.xml ${icons} ${changelog} ${manual})
 
-install(TARGETS pellamor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# An install copies only what has been built, and refuses before it copies anything when a part is missing, rather
+# than leave half a game behind.
+set(installed_builds $<TARGET_FILE:pellamor> ${PELLAMOR_CONTENT_DIR}/shipped ${PELLAMOR_CONTENT_DIR}/mirror
+    ${desktop_output}/pellamor.desktop ${desktop_output}/example.pellamor.Pellamor.metainfo.xml ${icons} ${changelog}
+    ${manual})
+install(CODE "set(built \"${installed_builds}\")" ALL_COMPONENTS)
+install(SCRIPT cmake/InstallCheck.cmake ALL_COMPONENTS)
+
+# The package of the game and the package of its pictures, which are the same on every architecture.
+install(TARGETS pellamor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(DIRECTORY ${PELLAMOR_CONTENT_DIR}/shipped ${PELLAMOR_CONTENT_DIR}/mirror
-    DESTINATION ${PELLAMOR_DATA_DIR} MESSAGE_NEVER)
-install(FILES ${desktop_output}/pellamor.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES ${desktop_output}/example.pellamor.Pellamor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps RENAME pellamor.svg)
+    DESTINATION ${PELLAMOR_DATA_DIR} COMPONENT data MESSAGE_NEVER)
+install(FILES ${desktop_output}/pellamor.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT game)
+install(FILES ${desktop_output}/example.pellamor.Pellamor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
+    COMPONENT game)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps RENAME pellamor.svg
+    COMPONENT game)
 foreach(size IN LISTS icon_sizes)
     install(FILES ${desktop_output}/icons/${size}x${size}/pellamor.png
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps COMPONENT game)
 endforeach()
-install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES docs/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pellamor)
-# Why lintian's warnings that are left do not apply, for a distribution's own install only.
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+install(FILES docs/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pellamor COMPONENT game)
+# For a distribution's own install only: the pictures' package carries its own copyright and changelog, and why
+# lintian's warnings that are left do not apply.
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    install(FILES docs/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pellamor-data COMPONENT data)
     install(FILES ${desktop_source}/pellamor.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME pellamor)
+        RENAME pellamor COMPONENT game)
+    install(FILES ${desktop_source}/pellamor-data.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pellamor-data COMPONENT data)
 endif()
 
-# The Debian package, made by scripts/package.sh.
+# The Debian packages, made by scripts/package.sh: the game, and its pictures and mirror, which are the same on every
+# architecture, in a package of their own as Debian's games have.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellamor)
 set(CPACK_PACKAGE_VENDOR "The Pellamor developers")
 set(CPACK_PACKAGE_CONTACT "The Pellamor developers <developers@pellamor.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-by-number game")
-set(CPACK_PACKAGE_DESCRIPTION [[
+set(about [[
 A calm colour-by-number game. Pick a picture from a library of 160, choose a
 colour, and tap the regions that carry its number. There are coins and
 trophies to earn, frames to collect and a new challenge every day.
 .
 It speaks 17 languages, saves the player's work as it goes, and runs wholly
 offline.]])
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game data)
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME pellamor)
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME pellamor-data)
+set(CPACK_DEBIAN_GAME_DESCRIPTION "colour-by-number game\n${about}")
+set(CPACK_DEBIAN_DATA_DESCRIPTION "colour-by-number game (pictures)\n${about}\n.\nThis package holds the pictures \
+that come with the game, its art and sounds,\nand the mirror that it downloads more from.")
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -86,12 +109,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pellamor.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game refuses to start without its typefaces, draws through whichever OpenGL the window system offers, and shares
-# and mails through the desktop's opener.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-comfortaa, fonts-noto-cjk, \
-fonts-material-design-icons-iconfont, libegl1, libgl1, libgl1-mesa-dri, xdg-utils")
+# The game needs its pictures of the same version, refuses to start without its typefaces, draws through whichever
+# OpenGL the window system offers, and shares and mails through the desktop's opener.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "pellamor-data (= ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}), \
+fonts-quicksand, fonts-comfortaa, fonts-noto-cjk, fonts-material-design-icons-iconfont, libegl1, libgl1, \
+libgl1-mesa-dri, xdg-utils")
 # Videos are made by ffmpeg and reminders shown by notify-send. Why the game cannot start is shown in a box, which
 # needs either zenity or the X server's core fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libnotify-bin, zenity | xfonts-base")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "ffmpeg, libnotify-bin, zenity | xfonts-base")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Two packings of one tree give the same bytes: every time in them is the last commit's.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
+set(CPACK_PELLAMOR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

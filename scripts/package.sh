@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the install rules, as a distribution lays a game out, and checks it with lintian.
-#   scripts/package.sh      leaves pellamor_VERSION_ARCH.deb in build/package/
+# Makes the Debian packages from the install rules, as a distribution lays a game out, and checks them with lintian.
+#   scripts/package.sh      leaves pellamor_VERSION_ARCH.deb and pellamor-data_VERSION_all.deb in build/package/
+# Every time in them is SOURCE_DATE_EPOCH, or the last commit's: two runs on one tree give the same bytes.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 source scripts/setup.sh
@@ -17,10 +18,11 @@ cmake -S . -B build/package -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Rele
 say "Building the game"
 cmake --build build/package --target pellamor desktop-files
 say "Packing"
+rm -f build/package/*.deb
 (cd build/package && cpack -G DEB)
 
-package=$(ls build/package/pellamor_*.deb)
-say "Checking $package"
-# The warnings that are left are overridden, each with its reason, in assets/desktop/pellamor.lintian-overrides.
-lintian --fail-on error --display-info "$package"
-say "Made $package"
+packages=(build/package/pellamor_*.deb build/package/pellamor-data_*.deb)
+say "Checking ${packages[*]}"
+# The warnings that are left are overridden, each with its reason, in assets/desktop/*.lintian-overrides.
+lintian --fail-on error --display-info "${packages[@]}"
+say "Made ${packages[*]}"

@@ -1,11 +1,14 @@
+#include "engine/core/ChildProcess.h"
 #include "engine/storage/Files.h"
 #include "support/Folders.h"
 #include "support/WebServer.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 using Engine::Files;
 using testing::HasSubstr;
@@ -72,6 +75,67 @@ void ExpectDesktopFiles(const std::string& share)
         testing::AllOf(HasSubstr("--content-dir"), HasSubstr("XDG_CONFIG_HOME"), HasSubstr("FONTCONFIG_FILE")));
 }
 
+/// The paths in a Debian package, each with the time that it gives them.
+std::map<std::string, std::string> ContentsOfPackage(const std::string& package)
+{
+    std::map<std::string, std::string> contents;
+    std::istringstream lines(OutputOf({"env", "TZ=UTC", "dpkg-deb", "--contents", package}));
+    std::string mode, owner, size, day, time, path;
+    while (lines >> mode >> owner >> size >> day >> time >> path)
+        contents[path] = day + " " + time;
+    return contents;
+}
+
+/// Checks the two packages that the build packs, which must come out the same at every packing of one tree, with every
+/// time in them the last commit's.
+void ExpectPackages(const std::string& build, const std::string& version)
+{
+    const std::string architecture = OutputOf({"dpkg", "--print-architecture"});
+    const std::string game =
+        fmt::format("pellamor_{}-1_{}.deb", version, architecture.substr(0, architecture.find('\n')));
+    const std::string data = fmt::format("pellamor-data_{}-1_all.deb", version);
+    const Testing::TemporaryFolder first, second;
+    for (const Testing::TemporaryFolder* folder : {&first, &second}) {
+        OutputOf({"env", "-u", "SOURCE_DATE_EPOCH", "cpack", "-G", "DEB", "--config", build + "/CPackConfig.cmake",
+            "-B", folder->Path()});
+        std::vector<std::string> made;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder->Path()))
+            if (entry.path().extension() == ".deb") made.push_back(entry.path().filename());
+        std::ranges::sort(made);
+        ASSERT_EQ(made, (std::vector{data, game}));
+    }
+    for (const std::string& package : {game, data})
+        EXPECT_NO_THROW(OutputOf({"cmp", first / package, second / package})) << package;
+
+    const auto field = [&](const std::string& package, const char* name) {
+        return OutputOf({"dpkg-deb", "--field", first / package, name});
+    };
+    EXPECT_EQ(field(game, "Architecture"), architecture);
+    EXPECT_THAT(field(game, "Depends"), testing::StartsWith(fmt::format("pellamor-data (= {}-1), fonts-", version)));
+    EXPECT_EQ(field(data, "Architecture"), "all\n");
+    EXPECT_EQ(field(data, "Depends"), "\n");
+    EXPECT_EQ(field(data, "Section"), "games\n");
+    EXPECT_THAT(field(data, "Description"), HasSubstr("(pictures)"));
+
+    const std::string committed = OutputOf({"env", "TZ=UTC", "git", "-C", Testing::SourceFolder(), "log", "-1",
+        "--format=%cd", "--date=format-local:%Y-%m-%d %H:%M"});
+    const auto ofGame = ContentsOfPackage(first / game);
+    const auto ofData = ContentsOfPackage(first / data);
+    for (const auto* contents : {&ofGame, &ofData})
+        for (const auto& [path, time] : *contents)
+            EXPECT_EQ(time + "\n", committed) << path;
+    EXPECT_TRUE(ofGame.contains("./usr/games/pellamor"));
+    EXPECT_TRUE(ofGame.contains("./usr/share/doc/pellamor/copyright"));
+    EXPECT_TRUE(
+        ofData.contains("./usr/share/games/pellamor/mirror/coloring/PellamorBundle/AssetBundles/Android/versions.txt"));
+    EXPECT_TRUE(ofData.contains("./usr/share/doc/pellamor-data/copyright"));
+    EXPECT_TRUE(ofData.contains("./usr/share/lintian/overrides/pellamor-data"));
+    for (const auto& [path, time] : ofGame)
+        EXPECT_FALSE(path.starts_with("./usr/share/games/")) << path;
+    for (const auto& [path, time] : ofData)
+        EXPECT_FALSE(path.starts_with("./usr/games/") || path.starts_with("./usr/share/applications/")) << path;
+}
+
 TEST(InstallTest, TheInstalledGameFindsItsContentAndWritesNothingIntoTheBuild)
 {
     const Testing::TemporaryFolder prefix;
@@ -85,10 +149,30 @@ TEST(InstallTest, TheInstalledGameFindsItsContentAndWritesNothingIntoTheBuild)
     EXPECT_TRUE(
         Files::Exists(prefix / "share/pellamor/mirror/coloring/PellamorBundle/AssetBundles/Android/versions.txt"));
     EXPECT_FALSE(fs::exists(prefix / "share/lintian"));
+    EXPECT_FALSE(fs::exists(prefix / "share/doc/pellamor-data"));
     ExpectDesktopFiles(prefix / "share");
 }
 
-TEST(InstallTest, ADistributionsLayoutIsFollowedAndStagedUnderDestdir)
+TEST(InstallTest, AnInstallOfAGameNotYetBuiltCopiesNothing)
+{
+    // Configured and never built, as a newcomer's tree is when a build stopped short.
+    const std::string build = Testing::SourceFolder() + "/build/install-unbuilt";
+    OutputOf({"cmake", "-S", Testing::SourceFolder(), "-B", build, "-G", "Ninja", "--log-level=WARNING",
+        "-DCMAKE_BUILD_TYPE=Release", "-DPELLAMOR_TESTS=OFF"});
+    ASSERT_FALSE(fs::exists(build + "/pellamor"));
+
+    const Testing::TemporaryFolder prefix;
+    std::optional<Engine::ChildProcess> install = Engine::ChildProcess::Start(
+        {"cmake", "--install", build, "--prefix", prefix.Path()}, Engine::ChildProcess::Streams::Connected);
+    ASSERT_TRUE(install);
+    EXPECT_NE(install->Wait(), 0);
+    EXPECT_THAT(install->Output(),
+        testing::AllOf(HasSubstr("Nothing was installed"), HasSubstr(build + "/pellamor\n"),
+            HasSubstr("/desktop/pellamor.desktop"), HasSubstr("desktop-files")));
+    EXPECT_TRUE(fs::is_empty(prefix.Path()));
+}
+
+TEST(InstallTest, ADistributionsLayoutIsStagedUnderDestdirAndPackedAlikeEachTime)
 {
     // Configured as Debian lays out its games, beside the other builds so that the compiler's cache serves it.
     const std::string build = Testing::SourceFolder() + "/build/install-layout";
@@ -106,12 +190,16 @@ TEST(InstallTest, ADistributionsLayoutIsFollowedAndStagedUnderDestdir)
     EXPECT_FALSE(fs::exists(usr + "/share/pellamor"));
     EXPECT_THAT(Files::Read(usr + "/share/doc/pellamor/copyright").value_or(""), HasSubstr("License: Apache-2.0"));
     EXPECT_TRUE(Files::Exists(usr + "/share/doc/pellamor/changelog.Debian.gz"));
+    EXPECT_TRUE(Files::Exists(usr + "/share/doc/pellamor-data/copyright"));
     EXPECT_THAT(Files::Read(usr + "/share/lintian/overrides/pellamor").value_or(""),
         HasSubstr("\npellamor: initial-upload-closes-no-bugs\n"));
     ExpectDesktopFiles(usr + "/share");
 
     // Moved elsewhere, it still finds its content by the folders that it was configured with.
     EXPECT_THAT(OutputOf({usr + "/games/pellamor", "--help"}), HasSubstr(usr + "/share/games/pellamor"));
+
+    const std::string version = OutputOf({usr + "/games/pellamor", "--version"});
+    ExpectPackages(build, version.substr(9, version.size() - 10));
 }
 
 } // namespace
