@@ -94,6 +94,8 @@ trophies to earn, frames to collect and a new challenge every day.
 .
 It speaks 17 languages, saves the player's work as it goes, and runs wholly
 offline.]])
+# Each package's description begins with its own summary, which the project's would otherwise be put before.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME pellamor)
