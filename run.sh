@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its content, and starts it. Any arguments go to the game.
+# Installs what is missing, builds the game, its content and its desktop files (all that an install copies), and
+# starts it. Any arguments go to the game.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")
 
