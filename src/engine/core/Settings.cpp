@@ -5,10 +5,23 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace Engine {
+
+namespace {
+
+/// Ours are a few kilobytes; parsed, a file takes some thirty times its size.
+constexpr uintmax_t kLargestFile = 1 << 20;
+
+} // namespace
 
 void Settings::Load(const std::string& path)
 {
+    std::error_code failure;
+    if (const uintmax_t size = std::filesystem::file_size(path, failure); !failure && size > kLargestFile)
+        throw Error("SettingsError",
+            fmt::format("{}: {} bytes, more than the {} that settings could need", path, size, kLargestFile));
     const std::optional<std::string> text = Files::Read(path);
     if (!text) throw Error("SettingsError", path + ": no such file");
     Json::ParseError error{1, "the settings must be a JSON object"};

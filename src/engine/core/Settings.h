@@ -8,7 +8,8 @@ namespace Engine {
 /// The settings file: mirrors, remote values, test switches, keys and addresses. Every member is optional.
 class Settings : public Service<Settings> {
 public:
-    /// Throws an `Error` with the file's name, line and reason when it is not a JSON object.
+    /// Throws an `Error` with the file's name, line and reason when it is not a JSON object, or when it is too large to
+    /// be settings.
     void Load(const std::string& path);
     void Replace(Json settings) { m_root = std::move(settings); }
 
