@@ -17,7 +17,8 @@ namespace {
 
 using Response = HttpRequest::Response;
 
-constexpr long kMostRedirects = 8;
+/// An address moved once or twice is common; more is a loop or a portal, and each step costs a request.
+constexpr long kMostRedirects = 3;
 constexpr long kMostConnectionsPerHost = 8;
 /// Sockets are read once a frame, so the size of a read sets the top speed.
 constexpr long kReadSize = 256 << 10;

@@ -50,6 +50,7 @@ protected:
     WebServer m_server{{.root = m_root, .config = R"(
         location /slow { limit_rate 4k; }
         location /moved { return 302 /text; }
+        location /loop { return 302 /loop; }
         location /escape { return 302 file:///etc/passwd; }
         location /answer { return 200; }
         location /post { proxy_pass http://127.0.0.1:$server_port/answer; })"}};
@@ -169,6 +170,13 @@ TEST_F(DownloadTest, TheCacheHoldsOnlyReadableBundles)
     BundleCache::Clear();
     Files::Write(Files::DataPath("BundleCache"), "a file in the folder's way");
     EXPECT_EQ(Download(kFirst), "one");
+}
+
+TEST_F(DownloadTest, ARedirectLoopCostsAFewRequestsAndFails)
+{
+    EXPECT_THAT(Fetch({.url = m_server.Url("loop")})->ErrorText(), HasSubstr("redirect"));
+    m_server.Stop();
+    EXPECT_EQ(std::ranges::count(m_server.Requests(), "/loop", &WebServer::Request::path), 4);
 }
 
 TEST_F(DownloadTest, NoNameLeadsOutOfTheCache)
