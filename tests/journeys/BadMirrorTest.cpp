@@ -1,3 +1,4 @@
+#include "engine/assets/Bitmap.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/Time.h"
 #include "engine/net/BundleDownload.h"
@@ -33,6 +34,14 @@ protected:
         return static_cast<int>(std::ranges::count_if(requests, [&](const WebServer::Request& request) {
             return request.path.ends_with("/Android/" + file) && (!status || request.status == *status);
         }));
+    }
+
+    /// Seconds from now until the retry pop-up shows.
+    float UntilRetryIsOffered()
+    {
+        const double start = Time::Game();
+        Play("until LevelDownloadRetryPopup/ButtonRetry 60");
+        return static_cast<float>(Time::Game() - start);
     }
 
     const std::string m_root = m_folder / "mirror";
@@ -128,14 +137,6 @@ protected:
         Restart();
         Play("home");
     }
-
-    /// Seconds from now until the retry pop-up shows.
-    float UntilRetryIsOffered()
-    {
-        const double start = Time::Game();
-        Play("until LevelDownloadRetryPopup/ButtonRetry 60");
-        return static_cast<float>(Time::Game() - start);
-    }
 };
 
 TEST_F(LostPictureTest, ContinuingFromTheDetailsEndsAsTheLibraryDoesInTheRetryPopUp)
@@ -174,6 +175,26 @@ TEST_F(WrongPictureTest, TheRetryFetchesItAgainOnceTheMirrorIsMended)
     Files::Write(MirrorFile("plain_mirror-game"), m_good);
     Play("wait 1 \n tap LevelDownloadRetryPopup/ButtonRetry \n until GameScreen/AboveBanner/GameplayUI/ButtonBack 60");
     EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 2);
+}
+
+TEST_F(BadMirrorTest, APictureWithArtLargerThanAnyPictureNeedsIsRefusedAndOffersARetry)
+{
+    const std::string path = MirrorFile("plain_mirror-game");
+    const Engine::ZipArchive archive(Files::Read(path).value());
+    std::vector<Testing::ZipEntry> entries;
+    for (size_t i = 0; i < archive.Entries().size(); ++i) {
+        const std::string& name = archive.Entries()[i].name;
+        entries.push_back(
+            {name, name.ends_with("-org.png") ? Engine::Bitmap({2049, 2048}).EncodePng() : archive.Read(i)});
+    }
+    Files::Write(path, Testing::ZipOf(entries));
+    Play("home");
+
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    EXPECT_LT(UntilRetryIsOffered(), 8);
+    EXPECT_TRUE(Logged("Bundle plain_mirror-game is refused: plain_mirror-org.png is 2049 x 2048 pixels"));
+    // Trying again at once would bring the same.
+    EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 1);
 }
 
 } // namespace

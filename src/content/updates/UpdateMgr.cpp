@@ -1,6 +1,7 @@
 #include "content/updates/UpdateMgr.h"
 
 #include "content/updates/BundleContents.h"
+#include "content/updates/BundleKinds.h"
 #include "content/updates/StoredHashList.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
@@ -228,7 +229,7 @@ Routine UpdateMgr::AttemptDownload(RequestPtr request)
     const std::string& name = request->assetBundleName;
     const std::optional<std::string> hash = GetHashInfoOfAssetBundle(name);
     BundleDownload download(Mirrors::AddressOf(name, request->retries.failures), name,
-        BundleHash::Parse(hash.value_or("")), kHttpTimeoutABDownload);
+        BundleHash::Parse(hash.value_or("")), kHttpTimeoutABDownload, LimitsOfBundle(name));
     request->webRequest = download;
     do {
         co_await NextFrame();
@@ -236,7 +237,8 @@ Routine UpdateMgr::AttemptDownload(RequestPtr request)
     request->webRequest = nullptr;
 
     if (name == RynConst::kABUpdateConfigs) DownloadReports::ConfigBundleEnded(!download.HasFailed());
-    if (download.HasFailed()) {
+    // What arrived but cannot be used is fetched again only at the player's retry, or in the next round.
+    if (download.HasFailed() && !download.IsUnusable()) {
         NoteFailedAttempt(*request, download, hash);
     } else if (!request->isDone) {
         request->hashCode = hash;
@@ -286,6 +288,7 @@ void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& downl
     RynResourcesLoader::S().UnloadAssetBundle(name);
     RemoveWebLoadedBundle(name);
     std::unique_ptr<Bundle> bundle = download.TakeBundle();
+    if (download.HasFailed()) request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
     if (const std::string missing = bundle ? BundleContents::WhatIsMissing(*bundle) : ""; !missing.empty()) {
         Log::w("{}", missing);
         BundleCache::Remove(name);

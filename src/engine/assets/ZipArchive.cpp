@@ -15,8 +15,6 @@ namespace Engine {
 
 namespace {
 
-constexpr uint64_t kLargestContents = 256 << 20;
-
 [[noreturn]] void Refuse(const std::string& reason)
 {
     throw Error("BundleError", reason);
@@ -44,22 +42,27 @@ zip_t* OpenZip(const std::string& bytes)
 
 } // namespace
 
-ZipArchive::ZipArchive(std::string bytes) : ZipArchive(std::move(bytes), nullptr) {}
+ZipArchive::ZipArchive(std::string bytes, uint64_t largestContents)
+    : ZipArchive(std::move(bytes), nullptr, largestContents)
+{}
 
-ZipArchive::ZipArchive(std::string bytes, zip* archive)
+/// The sizes are only claims, but reading an entry checks its own.
+ZipArchive::ZipArchive(std::string bytes, zip* archive, uint64_t largestContents)
     : m_bytes(std::move(bytes)), m_zip(archive ? archive : OpenZip(m_bytes), &zip_discard)
 {
-    uint64_t room = kLargestContents;
+    uint64_t room = largestContents;
     for (zip_int64_t index = 0; index < zip_get_num_entries(m_zip.get(), 0); ++index) {
         zip_stat_t facts;
         if (zip_stat_index(m_zip.get(), index, 0, &facts) != 0) Refuse(zip_strerror(m_zip.get()));
-        if (facts.size > room) Refuse(fmt::format("{} claims {} bytes, which is too large", facts.name, facts.size));
+        if (facts.size > room)
+            Refuse(fmt::format(
+                "{} claims {} bytes, which takes the contents past {} bytes", facts.name, facts.size, largestContents));
         room -= facts.size;
         m_entries.push_back({facts.name, facts.size});
     }
 }
 
-std::shared_ptr<ZipArchive> ZipArchive::FromFile(const std::string& path)
+std::shared_ptr<ZipArchive> ZipArchive::FromFile(const std::string& path, uint64_t largestContents)
 {
     const FileDescriptor descriptor = Files::OpenToRead(path);
     if (!descriptor.IsOpen()) throw StorageError(StorageError::kFileNotFound, "there is no " + path);
@@ -79,7 +82,7 @@ std::shared_ptr<ZipArchive> ZipArchive::FromFile(const std::string& path)
         zip_error_fini(&error);
         Refuse(fmt::format("cannot read {}: {}", path, reason));
     }
-    return std::shared_ptr<ZipArchive>(new ZipArchive({}, OpenZip(source, error)));
+    return std::shared_ptr<ZipArchive>(new ZipArchive({}, OpenZip(source, error), largestContents));
 }
 
 std::string ZipArchive::Read(size_t index) const

@@ -44,10 +44,13 @@ public:
         zip_file* m_file = nullptr;
     };
 
-    /// Refuses one whose entries claim an absurd size.
-    explicit ZipArchive(std::string bytes);
+    /// What the entries of any archive may come to, inflated.
+    static constexpr uint64_t kLargestContents = 256 << 20;
+
+    /// Refuses one whose entries claim more than `largestContents` bytes in all, before any is inflated.
+    explicit ZipArchive(std::string bytes, uint64_t largestContents = kLargestContents);
     /// The file is read as entries are asked for, so it must be replaced rather than rewritten while it is open.
-    static std::shared_ptr<ZipArchive> FromFile(const std::string& path);
+    static std::shared_ptr<ZipArchive> FromFile(const std::string& path, uint64_t largestContents = kLargestContents);
 
     /// Empty for one that is read from its file.
     const std::string& Bytes() const { return m_bytes; }
@@ -58,7 +61,7 @@ public:
     void Verify() const;
 
 private:
-    ZipArchive(std::string bytes, zip* archive);
+    ZipArchive(std::string bytes, zip* archive, uint64_t largestContents);
 
     std::string m_bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_zip;

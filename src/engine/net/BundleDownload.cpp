@@ -1,8 +1,10 @@
 #include "engine/net/BundleDownload.h"
 
+#include "engine/assets/Bitmap.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/Application.h"
 #include "engine/core/Background.h"
+#include "engine/core/Error.h"
 #include "engine/core/LogStream.h"
 #include "engine/core/Strings.h"
 #include "engine/net/HttpRequest.h"
@@ -67,33 +69,65 @@ private:
 /// What a helper thread made of a bundle's bytes.
 struct Opened {
     std::shared_ptr<ZipArchive> archive;
+    /// Why there is no archive.
     std::string problem;
+    /// Why a good one could not be cached.
+    std::string unkept;
 };
 
-Opened OpenCached(const CacheEntry& entry)
+/// Without the kind that `what()` begins with.
+std::string ReasonOf(const Error& failure)
+{
+    return std::string(failure.what()).substr(failure.Kind().size() + 2);
+}
+
+/// Reads every entry, for the sake of its checksum, and measures every image, so that none is decoded that its kind
+/// could not need, nor one that could never be shown.
+void CheckContents(const ZipArchive& archive, const BundleLimits& limits)
+{
+    for (size_t index = 0; index < archive.Entries().size(); ++index) {
+        const std::string bytes = archive.Read(index);
+        const std::string& name = archive.Entries()[index].name;
+        if (!name.ends_with(".png") && !name.ends_with(".jpg")) continue;
+        std::string error;
+        const std::optional<PixelSize> size = Bitmap::Measure(bytes, &error);
+        if (!size) throw Error("BundleError", fmt::format("{}: {}", name, error));
+        if (int64_t{size->width} * size->height > limits.largestImage)
+            throw Error("BundleError",
+                fmt::format("{} is {} x {} pixels, more than the {} pixels that its kind may hold", name, size->width,
+                    size->height, limits.largestImage));
+    }
+}
+
+Opened OpenCached(const CacheEntry& entry, const BundleLimits& limits)
 {
     try {
-        const auto archive = ZipArchive::FromFile(entry.Path());
-        archive->Verify();
+        const auto archive = ZipArchive::FromFile(entry.Path(), limits.largestContents);
+        CheckContents(*archive, limits);
         return {archive};
     } catch (const Error& failure) {
         std::error_code ignored;
         std::filesystem::remove(entry.Path(), ignored);
-        return {nullptr, failure.what()};
+        return {nullptr, ReasonOf(failure)};
     }
 }
 
 /// A bundle that cannot be cached is still good to use.
-Opened OpenAndCache(std::string bytes, const CacheEntry& entry)
+Opened OpenAndCache(std::string bytes, const CacheEntry& entry, const BundleLimits& limits)
 {
     Opened opened;
     try {
-        const auto archive = std::make_shared<ZipArchive>(std::move(bytes));
-        archive->Verify();
+        const auto archive = std::make_shared<ZipArchive>(std::move(bytes), limits.largestContents);
+        CheckContents(*archive, limits);
         opened.archive = archive;
-        entry.Store(archive->Bytes());
     } catch (const Error& failure) {
-        opened.problem = failure.what();
+        opened.problem = ReasonOf(failure);
+        return opened;
+    }
+    try {
+        entry.Store(opened.archive->Bytes());
+    } catch (const Error& failure) {
+        opened.unkept = failure.what();
     }
     return opened;
 }
@@ -146,16 +180,18 @@ struct BundleDownload::Work {
     std::string name;
     HttpRequest::Options options;
     CacheEntry cache;
+    BundleLimits limits;
     std::unique_ptr<HttpRequest> request;
     std::future<Opened> opening;
 };
 
-BundleDownload::BundleDownload(std::string url, std::string name, BundleHash hash, float timeout)
+BundleDownload::BundleDownload(std::string url, std::string name, BundleHash hash, float timeout, BundleLimits limits)
 {
     const CacheEntry cache(name, hash);
-    m_work = std::make_unique<Work>(Work{std::move(name), {.url = std::move(url), .timeout = timeout}, cache});
+    m_work = std::make_unique<Work>(Work{std::move(name),
+        {.url = std::move(url), .timeout = timeout, .largestBody = limits.largestFile}, cache, limits});
     if (cache.Exists())
-        m_work->opening = RunInBackground([cache] { return OpenCached(cache); });
+        m_work->opening = RunInBackground([cache, limits] { return OpenCached(cache, limits); });
     else
         m_work->Fetch();
     App().polling.Add(this, &BundleDownload::Poll);
@@ -171,6 +207,11 @@ bool BundleDownload::IsDone() const
 bool BundleDownload::HasFailed() const
 {
     return !m_errorText.empty();
+}
+
+bool BundleDownload::IsUnusable() const
+{
+    return m_isUnusable;
 }
 
 int BundleDownload::Status() const
@@ -205,27 +246,37 @@ void BundleDownload::Poll()
     if (m_work->opening.valid()) {
         if (IsReady(m_work->opening)) TakeOpened();
     } else if (request->HasFailed()) {
+        m_isUnusable = request->IsTooLarge();
+        if (m_isUnusable) Warn(request->ErrorText());
         End(request->Status(), request->ErrorText());
     } else if (request->IsDone()) {
-        m_work->opening = RunInBackground([bytes = request->Body(), cache = m_work->cache]() mutable {
-            return OpenAndCache(std::move(bytes), cache);
-        });
+        m_work->opening =
+            RunInBackground([bytes = request->Body(), cache = m_work->cache, limits = m_work->limits]() mutable {
+                return OpenAndCache(std::move(bytes), cache, limits);
+            });
     }
 }
 
 void BundleDownload::TakeOpened()
 {
     const Opened opened = m_work->opening.get();
-    if (!opened.problem.empty())
-        LogStream::S().Write(LogKind::Warning, fmt::format("Bundle {}: {}", m_work->name, opened.problem));
+    if (!opened.problem.empty()) Warn(opened.problem);
+    if (!opened.unkept.empty())
+        LogStream::S().Write(LogKind::Warning, fmt::format("Bundle {} is not kept: {}", m_work->name, opened.unkept));
     if (opened.archive) m_bundle = std::make_unique<Bundle>(m_work->name, opened.archive);
 
-    if (m_work->request)
-        End(m_work->request->Status(), "");
-    else if (m_bundle)
+    if (m_work->request) {
+        m_isUnusable = !m_bundle;
+        End(m_work->request->Status(), opened.problem);
+    } else if (m_bundle)
         End(200, "");
     else
         m_work->Fetch();
+}
+
+void BundleDownload::Warn(const std::string& problem) const
+{
+    LogStream::S().Write(LogKind::Warning, fmt::format("Bundle {} is refused: {}", m_work->name, problem));
 }
 
 void BundleDownload::End(int status, std::string errorText)

@@ -38,6 +38,8 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
         std::string networkError;
+        /// The body was broken off at its cap.
+        bool isTooLarge = false;
     };
 
     explicit HttpRequest(Options options);
@@ -49,6 +51,8 @@ public:
     /// The status is 400 or more.
     bool IsHttpError() const;
     bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
+    /// The network error of a body that was longer than the request allows.
+    bool IsTooLarge() const { return m_response.isTooLarge; }
     /// "" unless it has failed.
     const std::string& ErrorText() const;
 

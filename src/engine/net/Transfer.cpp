@@ -105,9 +105,14 @@ public:
         const std::optional<CURLcode> result = m_connections->ResultOf(m_handle.get());
         if (!result) return std::nullopt;
         Response response{.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE))};
+        response.isTooLarge = *result == CURLE_WRITE_ERROR || *result == CURLE_FILESIZE_EXCEEDED;
+        if (response.isTooLarge) {
+            response.networkError = fmt::format(
+                "{}: more than the {} bytes allowed", curl_easy_strerror(CURLE_FILESIZE_EXCEEDED), m_body.largest);
+            return response;
+        }
         if (*result != CURLE_OK) {
-            response.networkError =
-                curl_easy_strerror(*result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : *result);
+            response.networkError = curl_easy_strerror(*result);
             return response;
         }
         response.body = std::move(m_body.bytes);

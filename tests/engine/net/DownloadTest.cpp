@@ -1,3 +1,4 @@
+#include "engine/assets/Bitmap.h"
 #include "engine/core/Device.h"
 #include "engine/net/BundleDownload.h"
 #include "engine/net/HttpRequest.h"
@@ -43,7 +44,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return download.IsDone(); }));
         if (download.HasFailed()) return "failed";
         const auto bundle = download.TakeBundle();
-        return bundle ? bundle->Load<TextAsset>("asset")->Bytes() : "corrupt";
+        return bundle->Load<TextAsset>("asset")->Bytes();
     }
 
     const std::string m_root = m_folder / "web root";
@@ -82,7 +83,9 @@ TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
     EXPECT_THAT(Fetch({.url = m_server.Url("escape")})->ErrorText(), "Unsupported protocol");
     EXPECT_THAT(Fetch({.url = "ftp://127.0.0.1/"})->ErrorText(), "Unsupported protocol");
     // The cap holds for what a redirect leads to.
-    EXPECT_THAT(Fetch({.url = m_server.Url("moved"), .largestBody = 3})->ErrorText(), HasSubstr("size exceeded"));
+    const auto capped = Fetch({.url = m_server.Url("moved"), .largestBody = 3});
+    EXPECT_TRUE(capped->IsTooLarge());
+    EXPECT_THAT(capped->ErrorText(), HasSubstr("size exceeded"));
     std::filesystem::resize_file(m_root + "/text", 1 << 30);
     EXPECT_THAT(Fetch({.url = m_server.Url("text")})->ErrorText(), HasSubstr("size exceeded"));
     // Read whole, it would take minutes.
@@ -157,7 +160,7 @@ TEST_F(DownloadTest, TheCacheHoldsOnlyReadableBundles)
     std::string damaged = ZipOf({{"asset.bytes", "one"}});
     damaged[damaged.find("one")] = 'x';
     Files::Write(m_root + "/bundle", damaged);
-    EXPECT_EQ(Download(kFirst), "corrupt");
+    EXPECT_EQ(Download(kFirst), "failed");
     EXPECT_FALSE(BundleCache::Contains("bundle", kFirst));
 
     Publish("one");
@@ -177,6 +180,39 @@ TEST_F(DownloadTest, ARedirectLoopCostsAFewRequestsAndFails)
     EXPECT_THAT(Fetch({.url = m_server.Url("loop")})->ErrorText(), HasSubstr("redirect"));
     m_server.Stop();
     EXPECT_EQ(std::ranges::count(m_server.Requests(), "/loop", &WebServer::Request::path), 4);
+}
+
+TEST_F(DownloadTest, ABundleBeyondItsKindsLimitsFailsWithTheReasonAndIsNotKept)
+{
+    const BundleLimits limits{.largestFile = 4000, .largestContents = 3000, .largestImage = 20 * 20};
+    const std::pair<std::string, std::string> cases[] = {
+        {ZipOf({{"asset.png", Bitmap({20, 20}).EncodePng()}, {"asset.bytes", std::string(2000, 'x')}}), ""},
+        {ZipOf({{"asset.bytes", std::string(4000, 'x')}}), "Maximum file size exceeded"},
+        {ZipOf({{"asset.bytes", std::string(3001, 'x')}}), "asset.bytes claims 3001 bytes"},
+        {ZipOf({{"asset.png", Bitmap({21, 20}).EncodePng()}}), "asset.png is 21 x 20 pixels"},
+        {ZipOf({{"asset.jpg", "no image"}}), "asset.jpg: ImageError: neither PNG nor JPEG"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        Files::Write(m_root + "/bundle", bytes);
+        BundleDownload download(m_server.Url("bundle"), "bundle", kFirst, 0, limits);
+        ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
+        EXPECT_EQ(download.HasFailed(), !reason.empty()) << reason;
+        EXPECT_EQ(download.IsUnusable(), !reason.empty()) << reason;
+        EXPECT_THAT(download.ErrorText(), HasSubstr(reason));
+        EXPECT_EQ(Logged("Bundle bundle is refused: " + reason), !reason.empty()) << reason;
+        EXPECT_EQ(BundleCache::Contains("bundle", kFirst), reason.empty()) << reason;
+        EXPECT_EQ(download.TakeBundle() != nullptr, reason.empty()) << reason;
+        BundleCache::Clear();
+    }
+
+    // A bundle kept before the limits were lowered is held to them too, and fetched again.
+    Publish("one");
+    Download(kFirst);
+    const std::string kept = Files::DataPath("BundleCache/bundle.cache/" + kFirst.Text());
+    Files::Write(kept, ZipOf({{"asset.bytes", std::string(3001, 'x')}}));
+    BundleDownload again(m_server.Url("bundle"), "bundle", kFirst, 0, limits);
+    ASSERT_TRUE(RunUntil([&] { return again.IsDone(); }));
+    EXPECT_EQ(again.TakeBundle()->Load<TextAsset>("asset")->Bytes(), "one");
 }
 
 TEST_F(DownloadTest, NoNameLeadsOutOfTheCache)
