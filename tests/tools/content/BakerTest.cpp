@@ -1,6 +1,7 @@
 #include "bake/Baker.h"
 
 #include "bake/LevelChecks.h"
+#include "bake/PastTheLines.h"
 #include "content/level/LevelFileParser.h"
 #include "image/Png.h"
 #include "pipeline/SinglePicture.h"
@@ -163,6 +164,73 @@ TEST(Baker, ThumbnailsShowWhatTheGameWillShow)
         EXPECT_TRUE(isInk(picture.icon.At(32, 10)));
         EXPECT_EQ(picture.finishedIcon.At(50, 10), kBlue);
         EXPECT_EQ(isInk(picture.finishedIcon.At(32, 10)), colouring == Colouring::Program);
+    }
+}
+
+/// Blue and green halves under a yellow band. Where the three meet, a pink wedge is too small to be a region of its
+/// own, and so is a pink stripe further down the halves' border, which is long.
+constexpr std::string_view kWedge = R"(<rect width="192" height="192" fill="#3060d0"/>
+    <rect x="96" width="96" height="192" fill="#30b070"/><rect width="192" height="60" fill="#f0d040"/>
+    <path d="M91 60h10l-5 14z" fill="#e86c8f"/><rect x="92" y="120" width="8" height="72" fill="#e86c8f"/>
+    <circle cx="40" cy="130" r="3" fill="#202020"/>)";
+
+TEST(Baker, ShowsNoSpeckPastTheLinesWhereASliverWasShared)
+{
+    const BakedPicture picture = BakeShapes(kWedge);
+    ASSERT_EQ(picture.level.regions.size(), 3u);
+    for (const Baking::Stray& stray : FindStrays(picture.level, picture.lineArt, picture.art)) {
+        if (stray.centre.y < 100)
+            ADD_FAILURE() << stray.pixels << " pixels of another colour in region " << stray.region << " at ("
+                          << stray.centre.x << ", " << stray.centre.y << ")";
+    }
+    constexpr Pixel kPink{0xe8, 0x6c, 0x8f, 255};
+    // Beside the line through the wedge, each region shows its own colour.
+    EXPECT_EQ(picture.art.At(93, 62), (Pixel{0x30, 0x60, 0xd0, 255}));
+    EXPECT_EQ(picture.art.At(98, 62), (Pixel{0x30, 0xb0, 0x70, 255}));
+    // The stripe and a dot inside one region are details of the drawing, which a finished picture shows.
+    EXPECT_EQ(picture.art.At(93, 150), kPink);
+    EXPECT_EQ(picture.art.At(98, 150), kPink);
+    EXPECT_EQ(picture.art.At(40, 130), (Pixel{0x20, 0x20, 0x20, 255}));
+}
+
+TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
+{
+    const BakedPicture picture = BakeShapes(kDisc);
+    constexpr Pixel kPink{0xe8, 0x6c, 0x8f, 255};
+    const auto painted = [&](int left, int top, Pixel colour) {
+        Image art = picture.art;
+        for (int y = top; y < top + 4; ++y) {
+            for (int x = left; x < left + 4; ++x)
+                art.At(x, y) = colour;
+        }
+        return art;
+    };
+    Image unlined = picture.lineArt;
+    for (int y = 45; y < 56; ++y) {
+        for (int x = 80; x < 100; ++x)
+            unlined.At(x, y) = {};
+    }
+
+    const struct {
+        const char* what;
+        Image lineArt;
+        Image art;
+        std::optional<Baking::Point> stray;
+    } cases[] = {
+        {"as baked", picture.lineArt, picture.art, {}},
+        {"pink beside the disc's edge, inside it", picture.lineArt, painted(87, 49, kPink), Baking::Point{89, 51}},
+        {"pink beside the disc's edge, outside it", picture.lineArt, painted(92, 49, kPink), Baking::Point{94, 51}},
+        {"a detail away from the lines", picture.lineArt, painted(60, 50, kPink), {}},
+        {"a shade beside the line", picture.lineArt, painted(87, 49, {235, 20, 20, 255}), {}},
+        {"no line between the disc and the ground", unlined, picture.art, Baking::Point{90, 50}},
+    };
+    for (const auto& test : cases) {
+        const std::vector<Baking::Stray> strays = FindStrays(picture.level, test.lineArt, test.art);
+        EXPECT_EQ(strays.empty(), !test.stray) << test.what;
+        for (const Baking::Stray& stray : strays) {
+            EXPECT_NEAR(stray.centre.x, test.stray->x, 6) << test.what;
+            EXPECT_NEAR(stray.centre.y, test.stray->y, 6) << test.what;
+        }
     }
 }
 
