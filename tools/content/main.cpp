@@ -1,5 +1,6 @@
 #include "pipeline/ContentBuilder.h"
 #include "pipeline/SinglePicture.h"
+#include "pipeline/StrayReport.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -70,6 +71,14 @@ void AddSheetCommand(CLI::App& program, Options& options)
     command.callback([&options] { ContentBuilder(options.settings).WriteSheets(options.out, options.names); });
 }
 
+void AddStraysCommand(CLI::App& program, Options& options)
+{
+    CLI::App& command = *program.add_subcommand("strays", "List the built pictures that show colour past their lines");
+    command.add_option("--content", options.out, "The content folder")->check(CLI::ExistingDirectory);
+    command.add_option("-j,--jobs", options.settings.jobs, "How many threads to use")->check(CLI::Range(1, 256));
+    command.callback([&options] { ReportStrays(options.out, options.settings.jobs); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +89,7 @@ try {
     AddBuildCommand(program, options);
     AddBakeCommand(program, options);
     AddSheetCommand(program, options);
+    AddStraysCommand(program, options);
     CLI11_PARSE(program, argc, argv);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -80,6 +80,21 @@ TEST(Baker, WritesALevelFileThatTheGameReadsFromTheBottomLeft)
     EXPECT_TRUE(UnpackBundle(bundles.at("disc-icon-finish")).contains("disc-icon-finish.png"));
 }
 
+TEST(Baker, ReadsBackTheLevelFileThatItWrites)
+{
+    const Level level = BakeShapes(kDisc).level;
+    const Level read = Level::Decode(level.Encode());
+    EXPECT_EQ(read.width, level.width);
+    EXPECT_EQ(read.palette, level.palette);
+    ASSERT_EQ(read.regions.size(), level.regions.size());
+    for (size_t id = 0; id < level.regions.size(); ++id) {
+        EXPECT_EQ(read.regions[id].indices, level.regions[id].indices);
+        EXPECT_EQ(read.regions[id].points, level.regions[id].points);
+        EXPECT_EQ(read.regions[id].numberSize, level.regions[id].numberSize);
+    }
+    EXPECT_THAT([&] { Level::Decode(level.Encode().substr(0, 200)); }, ThrowsMessage<Refusal>(HasSubstr("level file")));
+}
+
 TEST(Baker, LineArtIsTheDistanceToTheTrueEdge)
 {
     const Image field = DecodePng(EncodePng(BakeShapes(kDisc).lineArt));

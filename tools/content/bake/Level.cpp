@@ -1,5 +1,7 @@
 #include "bake/Level.h"
 
+#include "support/Refusal.h"
+
 #include <bit>
 
 namespace ContentTool::Baking {
@@ -32,6 +34,59 @@ public:
 private:
     std::string m_bytes;
 };
+
+class LevelReader {
+public:
+    explicit LevelReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    int Int()
+    {
+        if (m_bytes.size() < 4) throw Refusal("the level file is cut short");
+        uint32_t value = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            value |= static_cast<uint32_t>(static_cast<uint8_t>(m_bytes[shift / 8])) << shift;
+        m_bytes.remove_prefix(4);
+        return static_cast<int>(value);
+    }
+
+    /// Within what the rest of the file could hold.
+    size_t Count(size_t entryBytes)
+    {
+        const int count = Int();
+        if (count < 0 || static_cast<size_t>(count) > m_bytes.size() / entryBytes)
+            throw Refusal("the level file counts {} entries where it has no room for them", count);
+        return static_cast<size_t>(count);
+    }
+
+    float Float() { return std::bit_cast<float>(Int()); }
+
+private:
+    std::string_view m_bytes;
+};
+
+LevelRegion ReadRegion(LevelReader& reader)
+{
+    LevelRegion region{.colour = reader.Int()};
+    const auto left = static_cast<float>(reader.Int());
+    const auto bottom = static_cast<float>(reader.Int());
+    reader.Int();
+    reader.Int();
+    region.numberX = reader.Int();
+    region.numberY = reader.Int();
+    region.numberSize = reader.Int();
+    region.points.resize(reader.Count(8));
+    for (Point& point : region.points) {
+        const float x = reader.Float();
+        point = Point{x, reader.Float()} + Point{left, bottom};
+    }
+    region.indices.resize(reader.Count(4));
+    for (int& index : region.indices) {
+        index = reader.Int();
+        if (index < 0 || static_cast<size_t>(index) >= region.points.size())
+            throw Refusal("a triangle of the level file has no point {}", index);
+    }
+    return region;
+}
 
 /// The first pixel that the points reach along an axis, and how many they reach.
 std::pair<int, int> Extent(const std::vector<Point>& points, float Point::*axis, int side)
@@ -113,6 +168,24 @@ std::string Level::Encode() const
         }
     }
     return writer.Take();
+}
+
+Level Level::Decode(std::string_view bytes)
+{
+    LevelReader reader(bytes);
+    Level level;
+    level.width = reader.Int();
+    level.height = reader.Int();
+    level.palette.resize(reader.Count(12));
+    for (Pixel& colour : level.palette) {
+        const int red = reader.Int();
+        const int green = reader.Int();
+        colour = {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(reader.Int()), 255};
+    }
+    level.regions.resize(reader.Count(36));
+    for (LevelRegion& region : level.regions)
+        region = ReadRegion(reader);
+    return level;
 }
 
 } // namespace ContentTool::Baking

@@ -44,6 +44,8 @@ struct Level {
 
     /// The level file's bytes.
     std::string Encode() const;
+    /// What a level file's bytes hold, less its cells.
+    static Level Decode(std::string_view bytes);
 };
 
 } // namespace ContentTool::Baking

@@ -15,6 +15,11 @@ constexpr const char* kMirrorBundles = "coloring/PellamorBundle/AssetBundles/And
 
 ContentFolder::ContentFolder(Path root) : m_root(std::move(root)) {}
 
+Path ContentFolder::MirrorBundles(const Path& root)
+{
+    return root / kMirror / kMirrorBundles;
+}
+
 void ContentFolder::Write(const std::string& bundle, Delivery delivery, std::string_view bytes)
 {
     for (const Path& target : Claim(bundle, delivery, Hash(bytes)))
@@ -32,7 +37,7 @@ void ContentFolder::Finish()
     std::string hashList;
     for (const auto& [bundle, hash] : m_mirrorHashes)
         hashList += fmt::format("{},{}\n", bundle, hash);
-    const Path hashListFile = m_root / kMirror / kMirrorBundles / "versions.txt";
+    const Path hashListFile = MirrorBundles(m_root) / "versions.txt";
     WriteFile(hashListFile, hashList);
     m_files.insert(hashListFile);
 
@@ -51,7 +56,7 @@ std::vector<Path> ContentFolder::Claim(const std::string& bundle, Delivery deliv
     std::vector<Path> targets;
     if (delivery != Delivery::Mirror) targets.push_back(m_root / kShipped / bundle);
     if (delivery != Delivery::Shipped) {
-        targets.push_back(m_root / kMirror / kMirrorBundles / bundle);
+        targets.push_back(MirrorBundles(m_root) / bundle);
         m_mirrorHashes[bundle] = hash;
     }
     for (const Path& target : targets) {

@@ -15,6 +15,9 @@ class ContentFolder {
 public:
     explicit ContentFolder(Path root);
 
+    /// Where the mirror of the content folder at `root` holds its bundles.
+    static Path MirrorBundles(const Path& root);
+
     void Write(const std::string& bundle, Delivery delivery, std::string_view bytes);
 
     /// Publishes a finished file without reading it; `hash` must change whenever its bytes do.
