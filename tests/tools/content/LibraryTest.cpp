@@ -132,30 +132,34 @@ TEST(Library, HasNoNeighboursOfOneComposition)
 
 TEST_F(Recipes, DrawingsOfOnesOwnFollowTheRecipesAndTakeNoIdTwice)
 {
-    const std::string fish =
+    const std::string house =
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="2" height="4"/></svg>)";
     std::filesystem::create_directory(m_folder / "drawings");
-    std::ofstream(m_folder / "drawings/fish.svg") << fish;
+    std::ofstream(m_folder / "drawings/house.svg") << house;
     std::ofstream(m_folder / "drawings/drawings.txt") << "# name = id drawing style theme categories\n"
-                                                         "my_fish = 8 fish 1 6 2 gray\n";
+                                                         "my_house = 8 house 1 12 64 gray\n";
     Read("7 posy vase plain 5 flowers - pear\n");
     const Motifs motifs = OneMotif();
     const std::vector<Picture> pictures = LibraryPictures(m_folder.Path(), motifs);
     ASSERT_EQ(pictures.size(), 2u);
     const Picture& drawn = pictures[1];
     EXPECT_EQ(drawn.entry.id, 8);
-    EXPECT_EQ(drawn.entry.name, "my_fish");
+    EXPECT_EQ(drawn.entry.name, "my_house");
     EXPECT_EQ(drawn.entry.t1, 1);
-    EXPECT_EQ(drawn.entry.t4, 6);
-    EXPECT_EQ(drawn.entry.categories, 2u);
+    EXPECT_EQ(drawn.entry.t2, ThemeNamed("homes").family) << "a line art house stands with the homes' recipes";
+    EXPECT_EQ(drawn.entry.t4, 12);
+    EXPECT_EQ(drawn.entry.categories, 64u);
     EXPECT_TRUE(drawn.entry.grayColor && !drawn.entry.shipped && !drawn.entry.challenge);
     EXPECT_LT(drawn.entry.weight, pictures[0].entry.weight);
     EXPECT_EQ(drawn.side, pictures[0].side) << "at the library's size";
-    EXPECT_EQ(drawn.draw(), fish);
+    EXPECT_EQ(drawn.draw(), house);
 
-    std::ofstream(m_folder / "drawings/drawings.txt") << "posy = 9 fish 1 6 2\n";
-    EXPECT_THAT([&] { LibraryPictures(m_folder.Path(), motifs); },
-        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("drawings.txt"), HasSubstr("posy"))));
+    for (const auto& [line, reason] : {std::pair{"posy = 9 house 1 12 64\n", "is taken"},
+             std::pair{"my_kite = 9 house 1 99 256\n", "there is no theme 99"}}) {
+        std::ofstream(m_folder / "drawings/drawings.txt") << line;
+        EXPECT_THAT([&] { LibraryPictures(m_folder.Path(), motifs); },
+            ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("drawings.txt"), HasSubstr(reason))));
+    }
 }
 
 } // namespace

@@ -45,6 +45,13 @@ const Theme& ThemeNamed(std::string_view name)
     throw std::runtime_error(fmt::format("there is no theme \"{}\"", name));
 }
 
+const Theme& ThemeNumbered(int number)
+{
+    for (const Theme& theme : kThemes)
+        if (theme.number == number) return theme;
+    throw std::runtime_error(fmt::format("there is no theme {}", number));
+}
+
 int MotifTag(std::string_view motif)
 {
     return 1000 + Compose::Dice(motif).Below(99000);

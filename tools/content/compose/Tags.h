@@ -30,8 +30,9 @@ struct Theme {
     unsigned categories;
 };
 
-/// Throws `std::runtime_error` for an unknown name.
+/// Throw `std::runtime_error` for an unknown name or number.
 const Theme& ThemeNamed(std::string_view name);
+const Theme& ThemeNumbered(int number);
 
 /// A number that stands for a motif among a picture's tags, and does not change as the library grows.
 int MotifTag(std::string_view motif);

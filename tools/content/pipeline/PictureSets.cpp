@@ -1,5 +1,6 @@
 #include "pipeline/PictureSets.h"
 
+#include "compose/Tags.h"
 #include "support/Assignments.h"
 #include "support/Refusal.h"
 
@@ -30,7 +31,9 @@ Picture DrawnPicture(const Path& folder, const Assignment& line, int side)
         if (!kFlags.contains(flag)) throw Refusal("'{}' is not a flag", flag);
         entry.*kFlags.at(flag) = true;
     }
-    entry.t2 = entry.t3 = entry.t1;
+    // Like a recipe's, its second tag is its theme's family, by which the feed finds its neighbours.
+    entry.t2 = ThemeNumbered(entry.t4).family;
+    entry.t3 = entry.t1;
     entry.mainTags = {entry.t4};
     entry.weight = entry.id;
     return {entry, [file = folder / (drawing + ".svg")] { return ReadFile(file); }, side};
