@@ -246,7 +246,10 @@ TEST_F(SettingsAndDialogs, TenChangesOfLanguageLoseAndLeakNothing)
 
         bool hasTimerSurvived = false;
         Timer::S().Post2Scale({this, [&] { hasTimerSurvived = true; }}, 0.5f);
-        Play("tap ButtonOK\nwait 1\nhome");
+        Play("tap ButtonOK\nwait 0.5");
+        EXPECT_EQ(TextAt("LoadingTransition/Content/TextTagline"), Term("Tagline"))
+            << "the tagline of the new language";
+        Play("wait 0.5\nhome");
         ASSERT_NE(Localization::S().CurrentLanguage(), language);
         ASSERT_FALSE(hasTimerSurvived);
         EXPECT_EQ(TextAt("ButtonMyWorks"), change % 2 == 0 ? "Mis obras" : "My works");

@@ -47,7 +47,7 @@ View LoadingTransition::Layout()
         Column(Space::Large,
             Motif("palette", kLogoSize).With<Animator>(std::vector{Swaying()}, "sway").Bind(m_logo),
             Display("Pellamor"),
-            Strong(Term("Tagline")).Tint(Colors::Muted)).At(Anchor::Center, {0, kLogoSize / 2}),
+            Strong(Term("Tagline")).As("TextTagline", m_tagline).Tint(Colors::Muted)).At(Anchor::Center, {0, kLogoSize / 2}),
         ProgressBar().As("Slider", m_slider).Width(kBarWidth).At(Anchor::Bottom, {0, kBarHeightAboveEdge}),
         Make<SafeArea>().Backed(Colors::GoldTint).DockBottom(),
         Make<ABTestChoosePart>().Bind(m_abTestChoosePart));
@@ -79,6 +79,8 @@ void LoadingTransition::ShowUI()
 void LoadingTransition::ShowLoading(bool show)
 {
     m_logo->Get<Animator>().SetEnabled(true);
+    // The overlay outlives a restart, which may be for a change of language.
+    if (show) m_tagline->SetText(Term("Tagline"));
     m_loadingContent->SetActive(show);
     SetSliderProgress(0);
 }

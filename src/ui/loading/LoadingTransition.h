@@ -37,6 +37,7 @@ private:
     Ref<Node> m_loadingContent;
     Ref<Group> m_loading;
     Ref<Slider> m_slider;
+    Ref<Text> m_tagline;
     Ref<Node> m_logo;
     Ref<ABTestChoosePart> m_abTestChoosePart;
     std::string m_newSceneName;
