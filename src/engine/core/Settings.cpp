@@ -23,11 +23,12 @@ void Settings::Load(const std::string& path)
         throw Error("SettingsError",
             fmt::format("{}: {} bytes, more than the {} that settings could need", path, size, kLargestFile));
     const std::optional<std::string> text = Files::Read(path);
-    if (!text) throw Error("SettingsError", path + ": no such file");
+    if (!text) throw Error("SettingsError", fmt::format("Pellamor finds no settings file at {}.", path));
     Json::ParseError error{1, "the settings must be a JSON object"};
     std::optional<Json> settings = Json::Parse(*text, &error);
     if (!settings || !settings->IsObject())
-        throw Error("SettingsError", fmt::format("{}, line {}: {}", path, error.line, error.reason));
+        throw Error("SettingsError",
+            fmt::format("Pellamor cannot read its settings in {}, line {}: {}.", path, error.line, error.reason));
     m_root = std::move(*settings);
 }
 

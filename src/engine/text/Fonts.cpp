@@ -91,7 +91,7 @@ std::string WhatToInstall(const std::vector<std::vector<std::string>>& files)
         package->families.push_back(fmt::format("\"{}\"", kFamilies[i].name));
     }
     if (packages.empty()) return "";
-    std::string text = "some font families are missing. Install these packages:";
+    std::string text = "Pellamor cannot write its texts without some font families. Install these packages:";
     for (Package& package : packages) {
         const std::string last = package.families.back();
         package.families.pop_back();

@@ -19,11 +19,18 @@ DataFolderLock::DataFolderLock(const std::string& folder)
         if (!m_folder.IsOpen() || access(folder.c_str(), W_OK | X_OK) != 0)
             error.assign(errno, std::generic_category());
     }
-    if (error) throw Error("DataFolder", fmt::format("cannot write to {}: {}", folder, error.message()));
+    if (error)
+        throw Error("DataFolder",
+            fmt::format("Pellamor cannot keep your pictures in {} ({}). Make that folder writable, or name another one "
+                        "with --data-dir.",
+                folder, error.message()));
 
     // A file system that knows no locks is no reason not to play.
     if (flock(m_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw Error("DataFolder", "the game is already running on " + folder);
+        throw Error("DataFolder",
+            fmt::format("Pellamor is already running, and keeps your pictures in {}. Go on in its window, or close it "
+                        "before starting it again.",
+                folder));
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/window/RunInWindow.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -89,9 +90,12 @@ private:
 };
 
 /// On standard error for a terminal, and in a box for a player who started the game from the desktop's menu and would
-/// otherwise see nothing. With no display the box quietly fails.
-void Refuse(const std::string& reason)
+/// otherwise see nothing. With no display the box quietly fails. The player reads our own errors' words without
+/// their kind, which names our code.
+void Refuse(const std::exception& exception)
 {
+    const auto* error = dynamic_cast<const Error*>(&exception);
+    const std::string reason(error ? error->Text() : exception.what());
     fmt::print(stderr, "pellamor: {}\n", reason);
     std::fflush(stderr);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellamor", reason.c_str(), nullptr);
@@ -124,7 +128,7 @@ int RunInWindow(int argc, char** argv, void (*boot)())
         Run(commandLine, boot);
         return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
-        Refuse(exception.what());
+        Refuse(exception);
         return EXIT_FAILURE;
     }
 }

@@ -31,7 +31,7 @@ SDL_Window* Open(PixelSize size)
 
     // With no display to reach, SDL would go on where nobody can see it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw Error("NoDisplay", "there is no display to open a window on");
+        throw Error("NoDisplay", "Pellamor found no display to open its window on. Start it from your desktop.");
     return window;
 }
 

@@ -25,11 +25,18 @@ protected:
         return command;
     }
 
+    /// A player is told in plain words, without the kind of error that our code names it by.
+    static void ExpectPlain(const Program& program)
+    {
+        EXPECT_THAT(program.Output(), testing::Not(testing::ContainsRegex("pellamor: [A-Za-z]+: ")));
+    }
+
     static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason)
     {
         Program program(command);
         EXPECT_GT(program.Wait(), 0) << reason;
         EXPECT_THAT(program.Output(), HasSubstr(reason));
+        ExpectPlain(program);
     }
 
     /// A player who started it from the menu has no terminal: the same words wait in a box until it is closed.
@@ -45,6 +52,7 @@ protected:
         EXPECT_TRUE(isShown) << reason;
         display.Xdotool("mousemove 160 160 key Return");
         EXPECT_GT(program.Wait(), 0) << reason;
+        ExpectPlain(program);
     }
 };
 
@@ -104,13 +112,13 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
     Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
     ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "settings.json, line 2");
     ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
-    ExpectRefusal(Sample({}, m_folder / "settings.json/data"), "cannot write to");
+    ExpectRefusal(Sample({}, m_folder / "settings.json/data"), "cannot keep your pictures in");
 
     std::vector<std::string> withoutDriver = Sample();
     withoutDriver.insert(withoutDriver.begin() + 1,
         {"SDL_VIDEO_GL_DRIVER=/missing", "SDL_VIDEO_EGL_DRIVER=/missing", "__GLX_VENDOR_LIBRARY_NAME=missing",
             "__EGL_VENDOR_LIBRARY_FILENAMES=/missing", "LIBGL_DRIVERS_PATH=/missing"});
-    ExpectRefusalInBox(display, withoutDriver, "OpenGL ES 3 is not available");
+    ExpectRefusalInBox(display, withoutDriver, "OpenGL ES 3, which is not available");
 
     std::vector<std::string> withoutDisplay = Sample();
     withoutDisplay.insert(withoutDisplay.begin() + 1, {"-uSDL_VIDEODRIVER", "DISPLAY=", "WAYLAND_DISPLAY=missing"});
@@ -148,6 +156,7 @@ TEST_F(WindowTest, FindsItsFontsWhereverFontconfigKeepsThemAndRefusesWithoutThem
              "\nfonts-material-design-icons-iconfont, for \"Material Icons\""})
         EXPECT_THAT(program.Output(), HasSubstr(line));
     EXPECT_THAT(program.Output(), testing::Not(HasSubstr("still")));
+    ExpectPlain(program);
 
     // None of the system's folders: only a folder of the player's own, such as ~/.local/share/fonts.
     std::filesystem::create_directories(m_folder / "own");

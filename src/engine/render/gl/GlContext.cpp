@@ -14,7 +14,8 @@ SDL_GLContext g_context = nullptr;
 {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error("NoOpenGL", "OpenGL ES 3 is not available (" + reason + "); is a graphics driver installed?");
+    throw Error("NoOpenGL",
+        "Pellamor draws with OpenGL ES 3, which is not available (" + reason + "). Install a graphics driver for it.");
 }
 
 /// Without a graphics driver the X server refuses a request, and Xlib would end the process before we could say why.

@@ -163,7 +163,8 @@ GLuint Link(const DrawState& state)
     std::array<char, 1024> log{};
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     glDeleteProgram(program);
-    throw Error("NoOpenGL", fmt::format("the graphics driver refuses a shader: {}", log.data()));
+    throw Error(
+        "NoOpenGL", fmt::format("The graphics driver cannot draw Pellamor: it refuses a shader ({}).", log.data()));
 }
 
 } // namespace
