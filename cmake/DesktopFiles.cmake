@@ -1,11 +1,10 @@
 # Writes the desktop entry and the AppStream metainfo from their templates, with the game's own translations of its
-# name, kind and summary. Run as a script: cmake -DLANGUAGES=… -DSOURCE=… -DOUTPUT=… -P DesktopFiles.cmake
+# name, kind and summary in every language of the languages' table. Run as a script:
+# cmake -DLANGUAGES=… -DSOURCE=… -DOUTPUT=… -P DesktopFiles.cmake
 
-# The languages' files by the locales that the desktop names them with.
-set(locales
-    "English=" "Spanish=es" "French=fr" "Portuguese=pt" "German=de" "Russian=ru" "Swedish=sv" "Italian=it"
-    "Norwegian=nb" "Finnish=fi" "Dutch=nl" "Turkish=tr" "Vietnamese=vi" "Korean=ko" "Japanese=ja" "Chinese=zh_CN"
-    "Chinese (Traditional)=zh_TW")
+include(${CMAKE_CURRENT_LIST_DIR}/Languages.cmake)
+pellamor_read_languages("${LANGUAGES}/languages.table" language)
+list(LENGTH language_NAMES LANGUAGE_COUNT)
 
 function(read_term file term variable)
     file(STRINGS "${file}" lines ENCODING UTF-8 REGEX "^${term} = ")
@@ -27,13 +26,13 @@ endfunction()
 foreach(key NAME GENERIC_NAME COMMENT KEYWORDS SUMMARIES)
     set(${key} "")
 endforeach()
-foreach(entry IN LISTS locales)
-    string(REGEX MATCH "^[^=]*" language "${entry}")
-    string(REGEX REPLACE "^[^=]*=" "" locale "${entry}")
+foreach(language code IN ZIP_LISTS language_NAMES language_LOCALES)
     set(file "${LANGUAGES}/${language}.txt")
+    # English is the default, and the desktop writes the others' locales as zh_TW.
     set(suffix "")
     set(attribute "")
-    if(locale)
+    if(NOT language STREQUAL "English")
+        string(REPLACE "-" "_" locale "${code}")
         set(suffix "[${locale}]")
         set(attribute " xml:lang=\"${locale}\"")
     endif()

@@ -14,12 +14,12 @@ target_compile_definitions(engine PRIVATE PELLAMOR_CONTENT_FROM_PROGRAM="${conte
 # build tree.
 set(desktop_source ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(desktop_output ${PROJECT_BINARY_DIR}/desktop)
-file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*.txt)
+file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*)
 add_custom_command(OUTPUT ${desktop_output}/pellamor.desktop ${desktop_output}/example.pellamor.Pellamor.metainfo.xml
     COMMAND ${CMAKE_COMMAND} -DLANGUAGES=${PROJECT_SOURCE_DIR}/assets/languages -DSOURCE=${desktop_source}
         -DOUTPUT=${desktop_output} -P ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake ${desktop_source}/pellamor.desktop.in
-        ${desktop_source}/example.pellamor.Pellamor.metainfo.xml.in ${languages}
+        ${desktop_source}/example.pellamor.Pellamor.metainfo.xml.in ${languages} ${PROJECT_SOURCE_DIR}/cmake/Languages.cmake
     COMMENT "Writing the desktop entry and the metainfo" VERBATIM)
 
 set(icon_svg ${PROJECT_SOURCE_DIR}/assets/bundles/shipped/resources/app_icon.svg)

@@ -127,12 +127,10 @@ TEST_P(EveryLanguageTest, FitsEveryScreenAndPopup)
 TEST_P(EveryLanguageTest, TheDownloadableTableNamesTheCategories)
 {
     Play("home");
-    // The table's format has no column for Turkish.
-    const bool hasColumn = Localization::S().CurrentLanguage() != "Turkish";
     for (const CategoryType category : CategoryTypeMethod::AllTypes()) {
         if (category >= CategoryType::Type5) break;
         const std::string name(CategoryTypeMethod::Name(category));
-        EXPECT_EQ(UpdatableLanguageMgr::S().GetString(name), hasColumn ? Term(name) : name);
+        EXPECT_EQ(UpdatableLanguageMgr::S().GetString(name), Term(name));
     }
 }
 

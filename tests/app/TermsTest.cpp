@@ -1,5 +1,10 @@
+#include "content/language/TranslationTable.h"
+#include "daily/tasks/TaskLanguageSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Languages.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Typesetter.h"
 #include "support/EngineTest.h"
@@ -13,6 +18,7 @@
 namespace {
 
 using namespace Engine;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Terms = std::map<std::string, std::string>;
@@ -105,6 +111,34 @@ TEST_F(TermsTest, TheCodeNamesEveryTermAndNoOther)
     EXPECT_THAT(named, testing::Contains("Cancel"));
     for (const std::string& name : named)
         EXPECT_TRUE(known.contains(name)) << name << " is not a term";
+}
+
+TEST_F(TermsTest, EveryLanguageOfTheTableReachesTheDesktopTheLanguageListAndTheDownloadedTranslations)
+{
+    const std::string desktop = Testing::BinaryFolder() + "/desktop/";
+    const std::string entry = Files::Read(desktop + "pellamor.desktop").value_or("");
+    const std::string metainfo = Files::Read(desktop + "example.pellamor.Pellamor.metainfo.xml").value_or("");
+    std::set<std::string> listed;
+    for (const auto& [group, infos] : Palwick::TaskLanguageSetting::GetLanguagesInfo())
+        for (const auto& info : infos)
+            listed.insert(info.languageRealName);
+    std::string row = R"({"Key": "Cat")";
+    for (const KnownLanguage& language : KnownLanguages())
+        row += fmt::format(R"(, "{}": "cat in {}")", language.name, language.code);
+    Palwick::TranslationTable translations;
+    translations.Load(Json::Parse("[" + row + "}]").value());
+
+    for (const KnownLanguage& language : KnownLanguages()) {
+        SCOPED_TRACE(language.name);
+        EXPECT_TRUE(Localization::S().HasLanguage(language.name)) << "it has no terms";
+        EXPECT_TRUE(listed.contains(std::string(language.ownName)));
+        EXPECT_EQ(translations.Find("Cat", std::string(language.name)), fmt::format("cat in {}", language.code));
+        if (language.name == "English") continue;
+        const std::string locale = ReplaceAll(language.code, "-", "_");
+        EXPECT_THAT(entry, HasSubstr(fmt::format("\nName[{}]=", locale)));
+        EXPECT_THAT(metainfo, HasSubstr(fmt::format("<summary xml:lang=\"{}\">", locale)));
+    }
+    EXPECT_EQ(listed.size(), KnownLanguages().size());
 }
 
 } // namespace

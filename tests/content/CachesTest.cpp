@@ -79,10 +79,11 @@ TEST(TranslationTable, AMergeKeepsOtherLanguagesAndALoadDoesNot)
 {
     const Json spanish = Json::Parse(R"([{"Key":"k","Spanish":"sí","French":""}])").value();
     TranslationTable table;
-    table.Load(Json::Parse(R"([{"Key":"k","French":"oui"}])").value());
+    table.Load(Json::Parse(R"([{"Key":"k","French":"oui","Latin":"ita"}])").value());
     EXPECT_TRUE(table.Merge(spanish));
     EXPECT_FALSE(table.Merge(Json::Parse(R"([{"Key":"k"},{"French":"non"}])").value()));
     EXPECT_EQ(table.Find("k", "French"), "oui");
+    EXPECT_EQ(table.Find("k", "Latin"), "k") << "a language that the game does not speak";
     table.Load(spanish);
     EXPECT_EQ(table.Find("k", "French"), "k");
 }

@@ -1,15 +1,9 @@
 #include "content/language/TranslationTable.h"
 
 #include "engine/core/Json.h"
+#include "engine/text/Languages.h"
 
 namespace Palwick {
-
-namespace {
-
-constexpr std::array kLanguages = {"English", "Spanish", "French", "Portuguese", "German", "Russian", "Swedish",
-    "Italian", "Norwegian", "Finnish", "Dutch", "Vietnamese", "Korean", "Japanese", "Chinese", "Chinese (Traditional)"};
-
-} // namespace
 
 bool TranslationTable::Read(const Json& table, Known known)
 {
@@ -20,10 +14,10 @@ bool TranslationTable::Read(const Json& table, Known known)
         TextsByLanguage& texts = m_texts[*key];
         if (known == Known::Replace) texts.clear();
 
-        for (const char* language : kLanguages) {
-            std::string text = row[language].AsString().value_or("");
+        for (const KnownLanguage& language : KnownLanguages()) {
+            std::string text = row[language.name].AsString().value_or("");
             if (text.empty()) continue;
-            texts[language] = std::move(text);
+            texts[std::string(language.name)] = std::move(text);
             hasText = true;
         }
     }

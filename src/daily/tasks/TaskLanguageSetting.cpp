@@ -1,5 +1,6 @@
 #include "daily/tasks/TaskLanguageSetting.h"
 
+#include "engine/text/Languages.h"
 #include "engine/text/Localization.h"
 #include "framework/diagnostics/Log.h"
 
@@ -7,30 +8,9 @@ namespace Palwick {
 
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kLangNamesDic[] = {
-    {"English", "English"},
-    {"Spanish", "Español"},
-    {"French", "Français"},
-    {"Portuguese", "Português"},
-    {"German", "Deutsch"},
-    {"Russian", "Pусский"},
-    {"Swedish", "Svenska"},
-    {"Italian", "Italiana"},
-    {"Norwegian", "Norsk"},
-    {"Finnish", "Suom"},
-    {"Dutch", "Nederlands"},
-    {"Turkish", "Türk"},
-    {"Vietnamese", "Tiếng việt"},
-    {"Korean", "한국어"},
-    {"Japanese", "日本語"},
-    {"Chinese", "简体中文"},
-    {"Chinese (Traditional)", "繁體中文"},
-};
-
 std::optional<TaskLanguageSetting::LanguageInfo> InfoOf(const std::string& language, bool isDevices = false)
 {
-    for (const auto& [name, shown] : kLangNamesDic)
-        if (name == language) return {{language, std::string(shown)}};
+    if (const KnownLanguage* known = FindKnownLanguage(language)) return {{language, std::string(known->ownName)}};
     const std::string message = "Can't Find the name config of language: " + language;
     isDevices ? Log::i("{}", message) : Log::e("{}", message);
     return {};

@@ -5,23 +5,14 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Languages.h"
 
 namespace Engine {
 
 namespace {
 
-struct Language {
-    std::string_view name;
-    std::string_view code;
-};
-
 constexpr std::string_view kEnglish = "English";
 constexpr std::string_view kLanguageKey = "Language";
-
-constexpr auto kLanguages = std::to_array<Language>({{kEnglish, "en"}, {"Spanish", "es"}, {"French", "fr"},
-    {"Portuguese", "pt"}, {"German", "de"}, {"Russian", "ru"}, {"Swedish", "sv"}, {"Italian", "it"},
-    {"Norwegian", "nb"}, {"Finnish", "fi"}, {"Dutch", "nl"}, {"Turkish", "tr"}, {"Vietnamese", "vi"}, {"Korean", "ko"},
-    {"Japanese", "ja"}, {"Chinese", "zh-CN"}, {"Chinese (Traditional)", "zh-TW"}});
 
 std::string CodeOfLocale(std::string_view locale)
 {
@@ -49,7 +40,7 @@ Localization::Localization() : m_language(kEnglish), m_english(ReadTerms(kEnglis
 std::vector<std::string> Localization::Languages() const
 {
     std::vector<std::string> names;
-    for (const Language& language : kLanguages)
+    for (const KnownLanguage& language : KnownLanguages())
         if (HasLanguage(language.name)) names.emplace_back(language.name);
     return names;
 }
@@ -62,8 +53,9 @@ bool Localization::HasLanguage(std::string_view language) const
 std::string Localization::DeviceLanguage() const
 {
     const std::string code = CodeOfLocale(Device::S().locale);
-    const auto* language = std::ranges::find(kLanguages, code, &Language::code);
-    return std::string(language == kLanguages.end() ? kEnglish : language->name);
+    const auto languages = KnownLanguages();
+    const auto language = std::ranges::find(languages, code, &KnownLanguage::code);
+    return std::string(language == languages.end() ? kEnglish : language->name);
 }
 
 const std::string& Localization::CurrentLanguage() const
@@ -73,8 +65,8 @@ const std::string& Localization::CurrentLanguage() const
 
 std::string Localization::CurrentLanguageCode() const
 {
-    const auto* language = std::ranges::find(kLanguages, m_language, &Language::name);
-    return std::string(language == kLanguages.end() ? kLanguages[0].code : language->code);
+    const KnownLanguage* language = FindKnownLanguage(m_language);
+    return std::string(language ? language->code : KnownLanguages().front().code);
 }
 
 void Localization::SetCurrentLanguage(std::string_view language)

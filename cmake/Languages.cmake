@@ -1,0 +1,28 @@
+# Reads the table of the game's languages, assets/languages/languages.table, which everything that names the languages
+# takes them from: the game, and the desktop's files.
+
+# Sets `prefix`_NAMES, `prefix`_LOCALES and `prefix`_OWN_NAMES to the table's columns, row by row.
+function(pellamor_read_languages table prefix)
+    file(STRINGS "${table}" lines ENCODING UTF-8)
+    set(names)
+    set(locales)
+    set(own_names)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*(#|$)")
+            continue()
+        endif()
+        if(NOT line MATCHES "^([^|]*[^| ]) *\\| *([A-Za-z-]+) *\\| *([^|\"\\\\]*[^|\"\\\\ ]) *$")
+            message(FATAL_ERROR "${table}: expected 'English name | locale | own name', not: ${line}")
+        endif()
+        list(APPEND names "${CMAKE_MATCH_1}")
+        list(APPEND locales "${CMAKE_MATCH_2}")
+        list(APPEND own_names "${CMAKE_MATCH_3}")
+    endforeach()
+    list(GET names 0 first)
+    if(NOT first STREQUAL "English")
+        message(FATAL_ERROR "${table}: English must come first")
+    endif()
+    set(${prefix}_NAMES "${names}" PARENT_SCOPE)
+    set(${prefix}_LOCALES "${locales}" PARENT_SCOPE)
+    set(${prefix}_OWN_NAMES "${own_names}" PARENT_SCOPE)
+endfunction()
