@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -89,16 +90,42 @@ private:
     bool m_isDozing = false;
 };
 
+/// The X server's own box does not wrap its text, and cuts off a line wider than the screen. A word longer than a line,
+/// such as a path, keeps its own.
+std::string WrappedForBox(std::string_view text)
+{
+    constexpr size_t kWidest = 60;
+    std::string wrapped;
+    for (const std::string& line : Split(text, '\n')) {
+        if (!wrapped.empty()) wrapped += '\n';
+        size_t width = 0;
+        for (const std::string& word : SplitNonEmpty(line, ' ')) {
+            if (width > 0 && width + 1 + word.size() > kWidest) {
+                wrapped += '\n';
+                width = 0;
+            } else if (width > 0) {
+                wrapped += ' ';
+                ++width;
+            }
+            wrapped += word;
+            width += word.size();
+        }
+    }
+    return wrapped;
+}
+
 /// On standard error for a terminal, and in a box for a player who started the game from the desktop's menu and would
 /// otherwise see nothing. With no display the box quietly fails. The player reads our own errors' words without
-/// their kind, which names our code.
+/// their kind, which names our code. While the box waits, a signal to quit ends the game as it would any program.
 void Refuse(const std::exception& exception)
 {
     const auto* error = dynamic_cast<const Error*>(&exception);
     const std::string reason(error ? error->Text() : exception.what());
     fmt::print(stderr, "pellamor: {}\n", reason);
     std::fflush(stderr);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellamor", reason.c_str(), nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellamor", WrappedForBox(reason).c_str(), nullptr);
 }
 
 void Run(const CommandLine& commandLine, void (*boot)())

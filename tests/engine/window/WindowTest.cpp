@@ -39,19 +39,26 @@ protected:
         ExpectPlain(program);
     }
 
-    /// A player who started it from the menu has no terminal: the same words wait in a box until it is closed.
-    static void ExpectRefusalInBox(
-        const VirtualDisplay& display, const std::vector<std::string>& command, const std::string& reason)
+    /// A player who started it from the menu has no terminal: the same words wait in a box until it is closed, or
+    /// until the game is told to quit. The box is narrow enough to read whole: it does not reach the edges of the
+    /// display, which is `kBoxDisplay`.
+    enum class Closing { ByKey, BySignal };
+    static constexpr PixelSize kBoxDisplay{800, 320};
+    static void ExpectRefusalInBox(const VirtualDisplay& display, const std::vector<std::string>& command,
+        const std::string& reason, Closing closing = Closing::ByKey)
     {
         Program program(display.Command(command));
         ASSERT_TRUE(program.WaitForOutput(reason)) << program.Output();
         const Color32 black = Color::Hex(0x000000).To32();
-        bool isShown = false;
-        for (int attempt = 0; attempt < 100 && !(isShown = display.Capture().At(160, 160) != black); ++attempt)
+        const int middle = kBoxDisplay.width / 2;
+        Bitmap shown;
+        for (int attempt = 0; attempt < 100 && (shown = display.Capture()).At(middle, 160) == black; ++attempt)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_TRUE(isShown) << reason;
-        display.Xdotool("mousemove 160 160 key Return");
-        EXPECT_GT(program.Wait(), 0) << reason;
+        EXPECT_NE(shown.At(middle, 160), black) << reason;
+        EXPECT_EQ(shown.At(2, 160), black) << reason;
+        EXPECT_EQ(shown.At(kBoxDisplay.width - 3, 160), black) << reason;
+        if (closing == Closing::ByKey) display.Xdotool(fmt::format("mousemove {} 160 key Return", middle));
+        EXPECT_NE(closing == Closing::ByKey ? program.Wait() : program.Terminate(), 0) << reason;
         ExpectPlain(program);
     }
 };
@@ -108,7 +115,7 @@ TEST_F(WindowTest, FitsALowDesktopAndIsLetterboxedWhenResized)
 
 TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
 {
-    const VirtualDisplay display({320, 320});
+    const VirtualDisplay display(kBoxDisplay);
     Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
     ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "settings.json, line 2");
     ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
@@ -125,7 +132,7 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
     ExpectRefusal(withoutDisplay, "no display");
 
     const DataFolderLock lock(m_folder / "window");
-    ExpectRefusalInBox(display, Sample(), "already running");
+    ExpectRefusalInBox(display, Sample(), "already running", Closing::BySignal);
 }
 
 TEST_F(WindowTest, FindsItsFontsWhereverFontconfigKeepsThemAndRefusesWithoutThem)
