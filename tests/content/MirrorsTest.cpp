@@ -54,6 +54,22 @@ protected:
         return request;
     }
 
+    /// Both servers gone, and a new start of the game.
+    void RestartOffline()
+    {
+        m_cloud->Stop();
+        m_cdn->Stop();
+        Restart();
+    }
+
+    /// It opens from the cache alone.
+    void ExpectOpensHeld(const std::string& picture)
+    {
+        LoadManager::S().LoadLevel(Picture(picture), {});
+        EXPECT_TRUE(RunUntil([&] { return Picture(picture)->FileData() != nullptr; }));
+        EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+    }
+
     std::optional<WebServer> m_cloud;
     std::optional<WebServer> m_cdn;
 };
@@ -142,12 +158,8 @@ TEST_F(MirrorsTest, WhatIsNoHashListIsRefusedAndTheLastGoodOneKept)
         EXPECT_EQ(Files::Read(StoredHashList::Path()), good) << junk;
     }
 
-    m_cloud->Stop();
-    m_cdn->Stop();
-    Restart();
-    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
-    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
-    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+    RestartOffline();
+    ExpectOpensHeld("plain_mirror");
 }
 
 TEST_F(MirrorsTest, ABundleThatTheListDoesNotNameIsFetchedOnlyWhenNoneIsHeld)
@@ -169,13 +181,9 @@ TEST_F(MirrorsTest, APictureHeldOpensOfflineThoughTheListKeptNamesNothing)
 
     // An earlier version of the game kept whatever came with a 200, such as a portal's page.
     Files::Write(StoredHashList::Path(), "<html>Please log in</html>");
-    m_cloud->Stop();
-    m_cdn->Stop();
-    Restart();
+    RestartOffline();
     EXPECT_TRUE(UpdateMgr::S().GetABHashInfo().empty());
-    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
-    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
-    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+    ExpectOpensHeld("plain_mirror");
 }
 
 TEST_F(MirrorsTest, ATagTooLongToSendIsNotKeptAndOneThatIsRefusedIsLeftOut)
@@ -229,9 +237,12 @@ TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetche
             {"plain_mirror-org.png", Png()}},
         {{"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")},
             {"plain_mirror-line.png", "not an image"}, {"plain_mirror-org.png", Png()}},
+        // Its header reads, so that only decoding it shows it cut short.
+        {{"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")},
+            {"plain_mirror-line.png", Png().substr(0, 40)}, {"plain_mirror-org.png", Png()}},
     };
     for (const auto& entries : unreadable) {
-        SCOPED_TRACE(entries[1].bytes.substr(0, 12));
+        SCOPED_TRACE(entries[1].bytes.size());
         Picture("plain_mirror")->SetFileData(nullptr);
         BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
         Publish("plain_mirror-game", entries);
@@ -243,7 +254,7 @@ TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetche
         EXPECT_EQ(open(), "");
         EXPECT_TRUE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
     }
-    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200, 200, 200));
 }
 
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
@@ -312,13 +323,8 @@ TEST_F(MirrorsTest, ACachedPictureOpensWithTheServersGone)
     Serve();
     LearnVersions();
     Download("plain_mirror-game");
-    m_cloud->Stop();
-    m_cdn->Stop();
-
-    Restart();
-    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
-    EXPECT_TRUE(RunUntil([] { return Picture("plain_mirror")->FileData() != nullptr; }));
-    EXPECT_THAT(m_states, ElementsAre(State::Start, State::FakeLoad));
+    RestartOffline();
+    ExpectOpensHeld("plain_mirror");
 }
 
 TEST_F(MirrorsTest, AnUntrustedMirrorIsRefused)
