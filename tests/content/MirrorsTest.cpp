@@ -257,6 +257,30 @@ TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetche
     EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200, 200, 200));
 }
 
+TEST_F(MirrorsTest, AThumbnailThatDoesNotReadIsDroppedAndFetchedAgainInTheNextRound)
+{
+    Serve();
+    const std::string good = Files::Read(MirrorFile("plain_mirror-icon")).value();
+    Publish("plain_mirror-icon", {{"plain_mirror-icon.png", Png().substr(0, 40)}});
+    LearnVersions();
+    const auto load = [this] {
+        const auto request = BundleResMgr::S().LoadAssetAsync("plain_mirror-icon", "plain_mirror-icon");
+        EXPECT_TRUE(RunUntil([&] { return request->isDone; }, 120));
+        return request;
+    };
+
+    const auto damaged = load();
+    EXPECT_FALSE(damaged->asset);
+    EXPECT_THAT(damaged->errorMsg, HasSubstr("\"plain_mirror-icon\" of bundle plain_mirror-icon does not read"));
+    EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-icon"));
+    Files::Write(MirrorFile("plain_mirror-icon"), good);
+    EXPECT_FALSE(load()->asset) << "asked for again in the same round";
+    LearnVersions();
+    EXPECT_TRUE(load()->asset);
+    EXPECT_TRUE(BundleResMgr::S().IsBundleCached("plain_mirror-icon"));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-icon"), ElementsAre(200, 200));
+}
+
 TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
 {
     Serve({.config = "return 500;"});

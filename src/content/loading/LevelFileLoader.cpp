@@ -186,9 +186,9 @@ void LevelFileLoader::RequestArt(const std::string& bundleName, const std::strin
             slot = art;
             return PartDone();
         }
-        // Unless the bundle has been unloaded meanwhile, it came, and its image does not read.
+        // Unless the bundle has been unloaded meanwhile, it came, and what it holds of that name is no image.
         if (!error.empty() || !UpdateMgr::S().FindWebLoadedBundle(bundleName)) return Fail(error);
-        const std::string why = fmt::format("image \"{}\" of bundle {} does not read", assetName, bundleName);
+        const std::string why = fmt::format("\"{}\" of bundle {} is no image", assetName, bundleName);
         UpdateMgr::S().Discard(bundleName, why);
         Fail(why);
     };

@@ -2,6 +2,8 @@
 
 #include "framework/diagnostics/Log.h"
 
+#include <fmt/format.h>
+
 namespace Palwick {
 
 BundleResMgr::RequestPtr BundleResMgr::LoadAssetAsync(const std::string& abName, const std::string& assetName)
@@ -34,6 +36,11 @@ Routine BundleResMgr::Load(RequestPtr request)
         while (!decoding.IsDone())
             co_await NextFrame();
         request->asset = decoding.Result();
+        // Held, it would fail the same way at every later start.
+        if (!request->asset && request->bundle && request->bundle->Contains(request->assetName)) {
+            request->errorMsg = fmt::format("\"{}\" of bundle {} does not read", request->assetName, request->abName);
+            UpdateMgr::S().Discard(request->abName, request->errorMsg);
+        }
     }
     Finish(request);
 }

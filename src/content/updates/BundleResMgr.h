@@ -19,7 +19,8 @@ public:
         bool isDone = false;
         /// Empty when the bundle or the asset could not be had.
         Ref<Asset> asset;
-        /// Why the bundle could not be had.
+        /// Why the bundle, or the asset that it holds, could not be had. A bundle whose asset does not read is dropped,
+        /// to be fetched again in the next round or when the player retries.
         std::string errorMsg;
 
         Ref<Bundle> bundle;
