@@ -21,7 +21,9 @@ void Settings::Load(const std::string& path)
     std::error_code failure;
     if (const uintmax_t size = std::filesystem::file_size(path, failure); !failure && size > kLargestFile)
         throw Error("SettingsError",
-            fmt::format("{}: {} bytes, more than the {} that settings could need", path, size, kLargestFile));
+            fmt::format("Pellamor cannot read its settings in {}: the file is {} bytes, more than the {} that settings "
+                        "could need.",
+                path, size, kLargestFile));
     const std::optional<std::string> text = Files::Read(path);
     if (!text) throw Error("SettingsError", fmt::format("Pellamor finds no settings file at {}.", path));
     Json::ParseError error{1, "the settings must be a JSON object"};

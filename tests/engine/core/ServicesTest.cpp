@@ -43,8 +43,8 @@ TEST_F(ServicesTest, BadSettingsAreRefusedByNameAndLine)
     }
     // Well formed, but larger than any settings, it would take thirty times its size to parse.
     Files::Write(path, R"({"a": ")" + std::string(1 << 20, 'x') + R"("})");
-    EXPECT_THAT(
-        [&] { Settings::S().Load(path); }, ThrowsMessage<Error>(HasSubstr(path + ": 1048585 bytes, more than")));
+    EXPECT_THAT([&] { Settings::S().Load(path); },
+        ThrowsMessage<Error>(HasSubstr(path + ": the file is 1048585 bytes, more than")));
     EXPECT_EQ(Settings::S().TextOr("mirrors.cloud", ""), "here");
 }
 

@@ -25,10 +25,11 @@ protected:
         return command;
     }
 
-    /// A player is told in plain words, without the kind of error that our code names it by.
+    /// A player is told in plain sentences, without the kind of error that our code names it by, and not beginning
+    /// with a file's name.
     static void ExpectPlain(const Program& program)
     {
-        EXPECT_THAT(program.Output(), testing::Not(testing::ContainsRegex("pellamor: [A-Za-z]+: ")));
+        EXPECT_THAT(program.Output(), testing::Not(testing::ContainsRegex("pellamor: ([A-Za-z]+: |[^A-Z])")));
     }
 
     static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason)
@@ -118,6 +119,8 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
     const VirtualDisplay display(kBoxDisplay);
     Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
     ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "settings.json, line 2");
+    Files::Write(m_folder / "settings.json", "{\"a\": \"" + std::string(2 << 20, 'x') + "\"}");
+    ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "that settings could need.");
     ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
     ExpectRefusal(Sample({}, m_folder / "settings.json/data"), "cannot keep your pictures in");
 
