@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 
+#include "engine/core/LogStream.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 
@@ -22,15 +23,27 @@ void Settings::Load(const std::string& path)
     if (const uintmax_t size = std::filesystem::file_size(path, failure); !failure && size > kLargestFile)
         throw Error("SettingsError",
             fmt::format("Pellamor cannot read its settings in {}: the file is {} bytes, more than the {} that settings "
-                        "could need.",
+                        "could need. Move it away, or keep only your settings in it.",
                 path, size, kLargestFile));
     const std::optional<std::string> text = Files::Read(path);
-    if (!text) throw Error("SettingsError", fmt::format("Pellamor finds no settings file at {}.", path));
-    Json::ParseError error{1, "the settings must be a JSON object"};
-    std::optional<Json> settings = Json::Parse(*text, &error);
-    if (!settings || !settings->IsObject())
+    if (!text)
         throw Error("SettingsError",
-            fmt::format("Pellamor cannot read its settings in {}, line {}: {}.", path, error.line, error.reason));
+            fmt::format("Pellamor finds no settings file at {}. Give --settings a file that is there.", path));
+    Json::ParseError error;
+    std::optional<Json> settings = Json::Parse(*text, &error);
+    // The reader's own words are for whoever mends the file, in the log; the player reads what to do.
+    if (!settings) {
+        LogStream::S().Write(LogKind::Warning, fmt::format("settings {}, line {}: {}", path, error.line, error.reason));
+        throw Error("SettingsError",
+            fmt::format("Pellamor cannot read its settings in {}, line {}, which is not written as JSON. Mend that "
+                        "line, or move the file away to start without settings.",
+                path, error.line));
+    }
+    if (!settings->IsObject())
+        throw Error("SettingsError",
+            fmt::format("Pellamor cannot read its settings in {}, which must hold one JSON object, in braces. Mend "
+                        "the file, or move it away to start without settings.",
+                path));
     m_root = std::move(*settings);
 }
 

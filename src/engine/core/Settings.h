@@ -8,8 +8,8 @@ namespace Engine {
 /// The settings file: mirrors, remote values, test switches, keys and addresses. Every member is optional.
 class Settings : public Service<Settings> {
 public:
-    /// Throws an `Error` with the file's name, line and reason when it is not a JSON object, or when it is too large to
-    /// be settings.
+    /// Throws an `Error` that names the file and says what to do when it is not a JSON object, with its line, or when
+    /// it is too large to be settings. Why the file does not read goes to the log.
     void Load(const std::string& path);
     void Replace(Json settings) { m_root = std::move(settings); }
 

@@ -30,17 +30,22 @@ TEST_F(ServicesTest, ALoggedExceptionNamesItsKindAndWhereItCameFrom)
     EXPECT_THAT(m_log.at(1).stackTrace, HasSubstr("ProvokeTheLibrary"));
 }
 
-TEST_F(ServicesTest, BadSettingsAreRefusedByNameAndLine)
+TEST_F(ServicesTest, BadSettingsAreRefusedByNameAndLineInPlainWords)
 {
     const std::string path = m_folder / "settings.json";
     Files::Write(path, R"({"mirrors": {"cloud": "here", "cdn": 3}})");
     Settings::S().Load(path);
     EXPECT_EQ(Settings::S().TextOr("mirrors.cdn", "none"), "none");
 
-    for (const auto& [text, line] : {std::pair("{\n\"a\" 1}", ", line 2: "), std::pair("[]", ", line 1: ")}) {
-        Files::Write(path, text);
-        EXPECT_THAT([&] { Settings::S().Load(path); }, ThrowsMessage<Error>(HasSubstr(path + line)));
-    }
+    // The player reads plain words and what to do; why the file does not read, in the reader's words, is logged.
+    Files::Write(path, "{\n\"a\" 1}");
+    EXPECT_THAT([&] { Settings::S().Load(path); },
+        ThrowsMessage<Error>(AllOf(
+            HasSubstr(path + ", line 2, which is not written as JSON. Mend that line"), Not(HasSubstr("parse")))));
+    EXPECT_TRUE(Logged(path + ", line 2: syntax error while parsing"));
+    Files::Write(path, "[]");
+    EXPECT_THAT([&] { Settings::S().Load(path); },
+        ThrowsMessage<Error>(HasSubstr(path + ", which must hold one JSON object, in braces. Mend the file")));
     // Well formed, but larger than any settings, it would take thirty times its size to parse.
     Files::Write(path, R"({"a": ")" + std::string(1 << 20, 'x') + R"("})");
     EXPECT_THAT([&] { Settings::S().Load(path); },

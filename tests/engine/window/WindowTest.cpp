@@ -118,7 +118,8 @@ TEST_F(WindowTest, SaysWhatKeepsItFromRunning)
 {
     const VirtualDisplay display(kBoxDisplay);
     Files::Write(m_folder / "settings.json", "{\n  nonsense\n}");
-    ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "settings.json, line 2");
+    ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}),
+        "settings.json, line 2, which is not written as JSON.");
     Files::Write(m_folder / "settings.json", "{\"a\": \"" + std::string(2 << 20, 'x') + "\"}");
     ExpectRefusalInBox(display, Sample({"--settings", m_folder / "settings.json"}), "that settings could need.");
     ExpectRefusal(Sample({"--size", "640"}), "WIDTHxHEIGHT");
