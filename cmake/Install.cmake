@@ -87,13 +87,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellamor)
 set(CPACK_PACKAGE_VENDOR "The Pellamor developers")
 set(CPACK_PACKAGE_CONTACT "The Pellamor developers <developers@pellamor.example>")
-set(about [[
+# The count of languages is the table's, as in the metainfo.
+include(${PROJECT_SOURCE_DIR}/cmake/Languages.cmake)
+set(language_table ${PROJECT_SOURCE_DIR}/assets/languages/languages.table)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
+pellamor_read_languages(${language_table} language)
+list(LENGTH language_NAMES LANGUAGE_COUNT)
+string(CONFIGURE [[
 A calm colour-by-number game. Pick a picture from a library of 160, choose a
 colour, and tap the regions that carry its number. There are coins and
 trophies to earn, frames to collect and a new challenge every day.
 .
-It speaks 17 languages, saves the player's work as it goes, and runs wholly
-offline.]])
+It speaks @LANGUAGE_COUNT@ languages, saves the player's work as it goes, and runs wholly
+offline.]] about @ONLY)
 # Each package's description begins with its own summary, which the project's would otherwise be put before.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -172,6 +172,32 @@ TEST(InstallTest, AnInstallOfAGameNotYetBuiltCopiesNothing)
     EXPECT_TRUE(fs::is_empty(prefix.Path()));
 }
 
+TEST(InstallTest, TheLanguagesAreCountedFromTheirTableOrNotAtAll)
+{
+    // Sources with one language more, only configured: the packages' description counts it.
+    const Testing::TemporaryFolder copy;
+    for (const char* part : {"CMakeLists.txt", "cmake", "src", "tools", "assets", "docs"})
+        fs::copy(Testing::SourceFolder() + "/" + part, copy / part, fs::copy_options::recursive);
+    const std::string table = copy / "assets/languages/languages.table";
+    Files::Write(table, Files::Read(table).value_or("") + "Esperanto | eo | Esperanto\n");
+    OutputOf({"cmake", "-S", copy.Path(), "-B", copy / "build", "-G", "Ninja", "--log-level=WARNING",
+        "-DCMAKE_BUILD_TYPE=Release", "-DPELLAMOR_TESTS=OFF"});
+    const std::string speaks = fmt::format("It speaks {} languages,", Testing::LanguageFiles().size() + 1);
+    const std::string config = Files::Read(copy / "build/CPackConfig.cmake").value_or("");
+    for (const char* package : {"GAME", "DATA"}) {
+        const size_t description = config.find(fmt::format("CPACK_DEBIAN_{}_DESCRIPTION", package));
+        ASSERT_NE(description, config.npos) << package;
+        EXPECT_THAT(config.substr(description, config.find("\")\n", description) - description), HasSubstr(speaks))
+            << package;
+    }
+
+    // What is written by hand gives no count, which would go stale with the next language.
+    for (const char* document : {"README.md", "docs/pellamor.6"})
+        EXPECT_THAT(Files::Read(Testing::SourceFolder() + "/" + document).value_or(""),
+            testing::Not(testing::ContainsRegex("[0-9]+ languages")))
+            << document;
+}
+
 TEST(InstallTest, ADistributionsLayoutIsStagedUnderDestdirAndPackedAlikeEachTime)
 {
     // Configured as Debian lays out its games, beside the other builds so that the compiler's cache serves it.
