@@ -89,6 +89,11 @@ Application& App()
     return *g_running;
 }
 
+bool IsAppThread()
+{
+    return g_running && g_running->m_thread == std::this_thread::get_id();
+}
+
 } // namespace Engine
 
 // The sanitizers look for these two by name.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -76,8 +77,10 @@ public:
 
 private:
     friend class BackgroundWork;
+    friend bool IsAppThread();
 
     AppOptions m_options;
+    const std::thread::id m_thread = std::this_thread::get_id();
     std::shared_ptr<std::atomic<int>> m_backgroundWork = std::make_shared<std::atomic<int>>(0);
     bool m_isPaused = false;
     bool m_isQuitRequested = false;
@@ -88,6 +91,8 @@ private:
 
 /// The running application; throws when there is none.
 Application& App();
+/// An application is running, and this is the thread that made it: the one thread of its log and its scene.
+bool IsAppThread();
 
 /// Held while a thread or a transfer is at work, so that simulated time does not race ahead of it. Made on the main
 /// thread; it may end on any.

@@ -2,11 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FileDescriptor.h"
+#include "engine/core/LogStream.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace Engine {
@@ -95,17 +97,64 @@ bool IsUnchanged(const std::string& path, std::string_view contents, mode_t mode
     return ReadAll(path, present) == 0 && present == contents;
 }
 
+/// The log is the main thread's; elsewhere the warning goes where the log would echo it.
+void Warn(const std::string& message)
+{
+    if (IsAppThread())
+        LogStream::S().Write(LogKind::Warning, message);
+    else
+        std::fputs(fmt::format("warning: {}\n", message).c_str(), stderr);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat facts {};
+    return lstat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
+/// Moves a folder out of a file's way, which no write could replace and which would otherwise stop every write of the
+/// file for good. What it holds is kept beside it.
+void SetFolderAside(const std::string& folder, const std::string& path)
+{
+    const bool isTheFile = folder == path;
+    try {
+        const std::string aside = Files::SetAside(folder);
+        Warn(isTheFile
+                ? fmt::format("{} was a folder in the place of the file, and was set aside as {}", path, aside)
+                : fmt::format("{} was a folder in the way of saving {}, and was set aside as {}", folder, path, aside));
+    } catch (const StorageError& failure) {
+        throw StorageError(failure.Kind(),
+            fmt::format("cannot save {}: {} is a folder{}, which cannot be set aside: {}", path, folder,
+                isTheFile ? "" : " in its way", failure.Text()));
+    }
+}
+
+/// Makes room for the temporary file, as a system call answers. One that a crash left behind is ours and goes, and it
+/// would keep its own permissions; an empty folder holds nothing to keep.
+int ClearTemporary(const std::string& temporary, const std::string& path)
+{
+    if (unlink(temporary.c_str()) == 0 || IsAbsence(errno)) return 0;
+    const int code = errno;
+    if (!IsFolder(temporary)) return errno = code, -1;
+    if (rmdir(temporary.c_str()) == 0)
+        Warn(fmt::format("{} was an empty folder in the way of saving {}, and was removed", temporary, path));
+    else
+        SetFolderAside(temporary, path);
+    return 0;
+}
+
 void WriteAndRename(const std::string& temporary, const std::string& path, std::string_view contents, mode_t mode)
 {
     FileDescriptor file;
     Take(FileStep::Open, path, [&] {
-        unlink(temporary.c_str()); // One that a crash left behind would keep its own permissions.
+        if (ClearTemporary(temporary, path) < 0) return -1;
         file = FileDescriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         return file.Number();
     });
     Take(FileStep::Write, path, [&] { return WriteAll(file, contents); });
     Take(FileStep::Sync, path, [&] { return fsync(file.Number()); });
     Take(FileStep::Close, path, [&] { return file.Close(); });
+    if (IsFolder(path)) SetFolderAside(path, path);
     Take(FileStep::Rename, path, [&] { return rename(temporary.c_str(), path.c_str()); });
 }
 

@@ -86,15 +86,7 @@ void KeptFile::KeepGoodCopy(Files::Access access)
 {
     const std::string goodPath = GoodCopyOf(m_path);
     try {
-        try {
-            Files::Write(goodPath, *m_sound, access);
-        } catch (const StorageError&) {
-            // A folder or the like, which no write can replace, would otherwise be in the way for good.
-            if (!IsInTheWay(goodPath)) throw;
-            Warn(fmt::format(
-                "{} was in the way of the good copy, and was set aside as {}", goodPath, Files::SetAside(goodPath)));
-            Files::Write(goodPath, *m_sound, access);
-        }
+        Files::Write(goodPath, *m_sound, access);
         m_isGoodCopyFailing = false;
     } catch (const StorageError& failure) {
         // The copy is only a safety net: the file itself is still written, and the disk is not said to be full.
@@ -102,13 +94,6 @@ void KeptFile::KeepGoodCopy(Files::Access access)
             LogStream::S().Write(
                 LogKind::Error, fmt::format("{} is saved without a good copy beside it: {}", m_path, failure.what()));
     }
-}
-
-bool KeptFile::IsInTheWay(const std::string& path)
-{
-    std::error_code failure;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, failure).type();
-    return !failure && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink;
 }
 
 } // namespace Engine

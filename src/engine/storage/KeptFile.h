@@ -53,8 +53,6 @@ private:
     std::optional<bool> ReadSound(const std::string& path, const Check& isSound, size_t largest, std::string& text);
     void KeepGoodCopy(Files::Access access);
     static void SetAside(const std::string& path);
-    /// Something other than a file, which a rename cannot replace.
-    static bool IsInTheWay(const std::string& path);
     /// False when the damaged file could not be moved yet.
     static bool TrySetAside(const std::string& path);
 

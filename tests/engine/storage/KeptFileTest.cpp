@@ -104,26 +104,89 @@ TEST_F(KeptFileTest, AFailureOfTheFileLeavesBothAsTheyWereAndOneOfTheGoodCopySto
     EXPECT_EQ(Read(GoodPath()), "sound 4");
 }
 
-TEST_F(KeptFileTest, WhatLiesInThePlaceOfTheGoodCopyIsSetAsideOrAtLeastNeverStopsASave)
+struct InTheWay {
+    const char* name;
+    /// Beside the file's path.
+    const char* ending;
+    enum Kind { EmptyFolder, Folder, LockedFile } kind;
+    /// Where what the folder held is found after the save; nothing where it is gone or no folder.
+    const char* aside;
+    /// The warning, if any.
+    const char* logged;
+};
+
+TEST_F(KeptFileTest, WhatLiesInTheWayOfASaveIsSetAsideAndTheSaveGoesOn)
+{
+    const std::vector<InTheWay> cases = {
+        {"a folder in the good copy's place", ".good", InTheWay::Folder, ".good.damaged",
+            "kept.json.good was a folder in the place of the file, and was set aside as"},
+        {"a folder in the temporary file's place", ".tmp", InTheWay::Folder, ".tmp.damaged",
+            "kept.json.tmp was a folder in the way of saving"},
+        {"an empty one", ".tmp", InTheWay::EmptyFolder, nullptr, "kept.json.tmp was an empty folder in the way"},
+        {"a folder in the good copy's temporary file's place", ".good.tmp", InTheWay::Folder, ".good.tmp.damaged",
+            "kept.json.good.tmp was a folder in the way of saving"},
+        {"a folder in the file's place once it was loaded", "", InTheWay::Folder, ".damaged",
+            "kept.json was a folder in the place of the file, and was set aside as"},
+        {"a leftover that may not be written", ".tmp", InTheWay::LockedFile, nullptr, nullptr},
+    };
+    for (const InTheWay& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        std::filesystem::remove_all(Files::DataPath());
+        m_log.clear();
+        Files::Write(Path(), "sound 1");
+        KeptFile file(Path());
+        file.Load(IsSound);
+
+        const std::string place = Path() + planted.ending;
+        std::filesystem::remove(place);
+        if (planted.kind == InTheWay::LockedFile) {
+            Files::Write(place, "left by a crash");
+            std::filesystem::permissions(place, std::filesystem::perms::none);
+        } else {
+            std::filesystem::create_directories(place + (planted.kind == InTheWay::Folder ? "/inside" : ""));
+        }
+        file.Write("sound 2");
+        file.Write("sound 3");
+
+        EXPECT_EQ(Read(Path()), "sound 3");
+        EXPECT_EQ(Read(GoodPath()), "sound 2");
+        EXPECT_THAT(Names(), ElementsAre("kept.json", "kept.json.good"));
+        if (planted.aside) {
+            EXPECT_TRUE(std::filesystem::is_directory(Path() + planted.aside + "/inside"));
+        }
+        EXPECT_EQ(std::ranges::count_if(m_log, [](const LogEntry& entry) { return entry.kind > LogKind::Info; }),
+            planted.logged ? 1 : 0);
+        if (planted.logged) {
+            EXPECT_TRUE(Logged(planted.logged));
+        }
+        EXPECT_TRUE(TakeExceptions().empty());
+    }
+}
+
+TEST_F(KeptFileTest, AFolderThatCannotBeMovedStopsOnlyTheSaveThatNeedsItsPlaceAndIsNamed)
 {
     Files::Write(Path(), "sound 1");
-    std::filesystem::create_directories(GoodPath() + "/inside");
     KeptFile file(Path());
     file.Load(IsSound);
+    for (const std::string& place : {GoodPath(), Path() + ".tmp"})
+        std::filesystem::create_directories(place + "/inside");
+    Files::S().faults = [&](FileStep step, const std::string& path) {
+        return step == FileStep::Rename && path != Path() ? EBUSY : 0;
+    };
+
+    // The good copy is only a safety net.
+    try {
+        file.Write("sound 2");
+        ADD_FAILURE() << "the file was saved through a folder";
+    } catch (const StorageError& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("cannot save " + Path() + ": " + Path() + ".tmp is a folder in its way"));
+    }
+    EXPECT_EQ(Read(Path()), "sound 1");
+
+    std::filesystem::remove_all(Path() + ".tmp");
     file.Write("sound 2");
     EXPECT_EQ(Read(Path()), "sound 2");
-    EXPECT_EQ(Read(GoodPath()), "sound 1");
-    EXPECT_TRUE(std::filesystem::is_directory(GoodPath() + ".damaged/inside"));
-
-    // One that cannot even be moved away.
-    std::filesystem::remove(GoodPath());
-    std::filesystem::create_directory(GoodPath());
-    Files::S().faults = [&](FileStep step, const std::string& path) {
-        return step == FileStep::Rename && path == GoodPath() ? EBUSY : 0;
-    };
-    file.Write("sound 3");
-    EXPECT_EQ(Read(Path()), "sound 3");
-    EXPECT_TRUE(std::filesystem::is_directory(GoodPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(GoodPath() + "/inside"));
     EXPECT_TRUE(TakeExceptions().empty());
 }
 
