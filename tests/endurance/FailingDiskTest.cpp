@@ -188,4 +188,45 @@ TEST_F(FailingDiskTest, WorkDoneOnAFullDiskIsSavedOnceThereIsRoom)
     ExpectNewWork();
 }
 
+TEST_F(FailingDiskTest, AFolderInTheWayOfAnyFileIsSetAsideAndNothingIsLost)
+{
+    struct InTheWay {
+        const char* name;
+        /// Where the folder goes for a file of the data folder, or nothing for none.
+        std::function<std::optional<std::string>(const fs::path& file)> place;
+        const char* logged;
+    };
+    const std::vector<InTheWay> cases = {
+        {"in the place of every file's temporary copy", [](const fs::path& file) { return file.string() + ".tmp"; },
+            "was a folder in the way of saving"},
+        {"in the place of every thumbnail",
+            [](const fs::path& file) {
+                return file.extension() == ".png" ? std::optional(file.string()) : std::nullopt;
+            },
+            "was a folder in the place of the file"},
+    };
+    for (const InTheWay& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        RestoreFiles();
+        std::vector<std::string> places;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_options.dataFolder))
+            if (entry.is_regular_file())
+                if (const std::optional<std::string> place = planted.place(entry.path())) places.push_back(*place);
+        for (const std::string& place : places) {
+            fs::remove(place);
+            fs::create_directories(place + "/inside");
+        }
+        m_log.clear();
+
+        Journey();
+        Quit();
+        EXPECT_FALSE(m_wasTold) << "the player was told that the disk is full";
+        EXPECT_TRUE(Logged(planted.logged));
+        StartOnASoundDisk();
+        ExpectOldWork();
+        ExpectNewWork();
+        Quit();
+    }
+}
+
 } // namespace
