@@ -48,6 +48,7 @@ public:
 
     enum class Access { Usual, OwnerOnly };
     /// Leaves the old file or the new one, never a mixture. Makes missing folders, and leaves an unchanged file alone.
+    /// A folder in the place of the file, or of `NAME.tmp` that is written first, is moved away with a warning.
     static void Write(const std::string& path, std::string_view contents, Access access = Access::Usual);
     static void CreateFolder(const std::string& path);
     /// A file that is not there is no failure.
