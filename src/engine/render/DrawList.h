@@ -73,6 +73,9 @@ struct RegionMapStyle {
     Color patternDark;
     bool showsGray = false;
     Color linesTint = kTransparent;
+    /// Beside the lines, regions that show the art show it from a little further in where a stroke of the drawing
+    /// lies along the line; it takes a program of its own, as it costs the most.
+    bool looksPastStrokes = false;
 
     bool operator==(const RegionMapStyle&) const = default;
 };
@@ -92,6 +95,11 @@ struct DrawState {
 
     bool operator==(const DrawState&) const = default;
 };
+
+inline bool LooksPastStrokes(const DrawState& state)
+{
+    return state.regionMap && state.regionMap->looksPastStrokes;
+}
 
 /// Some of the list's own indices, or a whole buffer with its transform and tint.
 struct DrawCall {

@@ -88,7 +88,8 @@ std::optional<RegionMapStyle> RegionMapOf(const Material& material)
         .patternLight = material.GetColor("_PatternLight"),
         .patternDark = material.GetColor("_PatternDark"),
         .showsGray = material.GetFloat("_ShowsGray") > 0,
-        .linesTint = lines ? material.GetColor("_LinesTint") : kTransparent};
+        .linesTint = lines ? material.GetColor("_LinesTint") : kTransparent,
+        .looksPastStrokes = lines && material.GetFloat("_PastStrokes") > 0};
 }
 
 /// False when there is nothing to draw.

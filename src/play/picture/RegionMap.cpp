@@ -55,7 +55,8 @@ bool RegionMap::Fits(const LevelFileData& file)
 
 RegionMap::RegionMap(const LevelFileData& file)
     : m_regions({file.imageWidth, file.imageHeight}, IdTexels(file)),
-      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_looksData(m_looks.Pixels())
+      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_looksData(m_looks.Pixels()),
+      m_regionCount(static_cast<int>(file.regions.size()))
 {
     DrawIds(file, m_regions);
 }
@@ -69,6 +70,7 @@ void RegionMap::SetLook(int regionId, const RegionLook& look)
     const Color32 texel{look.color.r, look.color.g, look.color.b, static_cast<uint8_t>(cover << 1 | look.isOwn)};
     Color32& held = m_looksData.At(x, y);
     if (held == texel) return;
+    if (regionId < m_regionCount) m_ownLooks += (texel.a & 1) - (held.a & 1);
     held = texel;
     if (m_firstChangedRow == m_endChangedRow) m_firstChangedRow = m_endChangedRow = y;
     m_firstChangedRow = std::min(m_firstChangedRow, y);
@@ -122,6 +124,7 @@ Appearance PictureMap::PrepareToDraw(PixelDensity density)
     m_material.SetFloat("_EdgeAlphaThreshold", strokes ? strokes->GetFloat("_EdgeAlphaThreshold") : 0);
     m_material.SetFloat("_ShowOutline", strokes ? strokes->GetFloat("_ShowOutline") : 0);
     m_material.SetColor("_EdgeColor", strokes ? strokes->GetColor("_EdgeColor") : kWhite);
+    m_material.SetFloat("_PastStrokes", m_map && m_map->ShowsArt() ? 1 : 0);
     return Graphic::PrepareToDraw(density);
 }
 

@@ -42,6 +42,8 @@ public:
 
     void SetLook(int regionId, const RegionLook& look);
     void SendChanges();
+    /// Whether some region shows the art.
+    bool ShowsArt() const { return m_ownLooks < m_regionCount; }
 
 private:
     Texture m_regions;
@@ -50,6 +52,8 @@ private:
     Bitmap m_looksData;
     int m_firstChangedRow = 0;
     int m_endChangedRow = 0;
+    int m_regionCount = 0;
+    int m_ownLooks = 0;
 };
 
 /// A whole picture drawn at once from a `RegionMap`: its art, each region's look, the pattern and the lines, in one

@@ -126,6 +126,48 @@ TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
     EXPECT_THAT(ColorOf(1), IsColor(kWhite));
 }
 
+TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThem)
+{
+    // Red and green halves, with a line along their border down the middle of a blue stroke that is wider than it.
+    constexpr int kSide = 128;
+    const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
+    Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
+    Bitmap drawn({2 * kSide, kSide}, {0, 0, 0, 0});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < 2 * kSide; ++x) {
+            const float alpha = std::max(0.0f, 0.5f + (1.5f - fromBorder(x)) / 8);
+            field.At(x, y) = {0, 0, 0, static_cast<uint8_t>(std::lround(alpha * 255))};
+            drawn.At(x, y) = fromBorder(x) < 4.5f ? Color32{30, 70, 200, 255}
+                : x < kSide                       ? Color32{200, 40, 40, 255}
+                                                  : Color32{40, 180, 90, 255};
+        }
+    }
+    Texture lines(std::move(field));
+    Texture art(std::move(drawn));
+    const LevelInfoPtr picture = WithFile("plain", GridLevel(2, 1, 1, kSide));
+    picture->levelLineSprite = lines;
+    picture->levelOrgTexture = art;
+    Open(picture);
+    Fill(0);
+    Fill(1);
+    RunFor(0.5f);
+    ASSERT_TRUE(Creator().DrawsArt());
+    const auto shownAt = [&](int x) {
+        Region at = Game().ActiveLevelInfo()->FileData()->regions[x < kSide ? 0 : 1];
+        at.numberX = x;
+        at.numberY = kSide / 2;
+        return Testing::PixelAt(m_area->NumberScreenPosition(at));
+    };
+    // Three and a half pixels from the border, outside the line but within the stroke.
+    EXPECT_THAT(shownAt(kSide - 4), IsColor(Color::Hex(0xc82828), 8));
+    EXPECT_THAT(shownAt(kSide + 3), IsColor(Color::Hex(0x28b45a), 8));
+
+    // A finished picture shows its art as it was drawn, without lines.
+    Creator().GetImageLine()->SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_THAT(shownAt(kSide - 4), IsColor(Color::Hex(0x1e46c8), 8));
+}
+
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
 {
     const Color kFilled = Color::Hex(0xff0000);

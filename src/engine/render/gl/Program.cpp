@@ -76,16 +76,84 @@ vec4 InGreys(vec4 texel)
 }
 
 #if REGION_MAP
+int RegionAt(vec2 uv, vec2 size)
+{
+    vec2 pair = floor(texelFetch(regions, ivec2(clamp(uv * size, vec2(0.0), size - 1.0)), 0).rg * 255.0 + 0.5);
+    return int(pair.x) + 256 * int(pair.y);
+}
+
+// CIE L*a*b*, in which the baker measures how far apart two colours of a drawing are.
+vec3 Lab(vec3 rgb)
+{
+    vec3 linear = mix(rgb / 12.92, pow((rgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, rgb));
+    vec3 xyz = mat3(0.4124, 0.2126, 0.0193, 0.3576, 0.7152, 0.1192, 0.1805, 0.0722, 0.9505) * linear;
+    xyz /= vec3(0.95047, 1.0, 1.08883);
+    vec3 f = mix(7.787 * xyz + 16.0 / 116.0, pow(xyz, vec3(1.0 / 3.0)), step(0.008856, xyz));
+    return vec3(116.0 * f.y - 16.0, 500.0 * (f.x - f.y), 200.0 * (f.y - f.z));
+}
+
+// A stroke of the drawing that a line lies along may be wider than the line, and would show past it as a band of the
+// stroke's colour. So near its lines a filled region shows the art from a little further in, wherever the art just
+// beside the line, or here, is unlike it; shading, which is close to it, stays, and so does a region too narrow to
+// reach so far into. In pixels of the map from a region's border, which the lines' field gives as 5.5 - 8 * alpha: a
+// line covers 1.5 of them on each side. The content tool's search for colour past the lines follows the same rule.
+const float kBesideLine = 2.0;
+const float kFurtherIn = 5.0;
+const float kShortOfIt = 2.0;
+const float kLongestStep = 2.0;
+const int kMostSteps = 16;
+const float kLikeUpTo = 20.0;
+const float kUnlikeFrom = 30.0;
+
+// The way away from the nearest border, or none on a ridge between two, and the distance to it.
+vec3 FromBorder(vec2 uv, vec2 texel)
+{
+    vec2 slope = vec2(texture(lines, uv - vec2(texel.x, 0.0)).a - texture(lines, uv + vec2(texel.x, 0.0)).a,
+        texture(lines, uv - vec2(0.0, texel.y)).a - texture(lines, uv + vec2(0.0, texel.y)).a);
+    vec2 way = dot(slope, slope) < 1e-6 ? vec2(0.0) : normalize(slope);
+    return vec3(way, 5.5 - 8.0 * texture(lines, uv).a);
+}
+
+vec4 InsideTheLines(vec4 art, int id, vec2 size, vec2 dx, vec2 dy)
+{
+    vec2 texel = 1.0 / size;
+    vec3 here = FromBorder(vUv, texel);
+    if (here.z >= kFurtherIn || here.xy == vec2(0.0)) return art;
+    // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other, and the
+    // heading, which keeps half of where it went, follows the ridge out of the corner.
+    vec2 inner = vUv;
+    vec2 heading = here.xy;
+    vec3 there = here;
+    for (int i = 0; i < kMostSteps && there.z < kFurtherIn - 0.25; ++i) {
+        inner += heading * min(kFurtherIn - there.z, kLongestStep) * texel;
+        there = FromBorder(inner, texel);
+        vec2 swung = heading + there.xy;
+        if (dot(swung, swung) > 1e-6) heading = normalize(swung);
+    }
+    if (there.z < kFurtherIn - kShortOfIt || RegionAt(inner, size) != id) return art;
+    vec4 within = textureGrad(image, inner, dx, dy);
+    vec3 withinLab = Lab(within.rgb);
+    vec3 beside = Lab(textureGrad(image, vUv + here.xy * (kBesideLine - here.z) * texel, dx, dy).rgb);
+    float unlike = max(length(beside - withinLab), length(Lab(art.rgb) - withinLab));
+    // Falling short of it, as in a long narrow corner, it fades out rather than leave specks.
+    float reach = smoothstep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5, there.z);
+    return mix(art, within, reach * smoothstep(kLikeUpTo, kUnlikeFrom, unlike));
+}
+
 // What the meshes of regions, their pattern and their lines would leave over the art, in one pass.
 vec4 Picture()
 {
     vec2 size = vec2(textureSize(regions, 0));
-    vec2 pair = floor(texelFetch(regions, ivec2(clamp(vUv * size, vec2(0.0), size - 1.0)), 0).rg * 255.0 + 0.5);
-    int id = int(pair.x) + 256 * int(pair.y);
+    int id = RegionAt(vUv, size);
     vec4 look = texelFetch(looks, ivec2(id & 255, id >> 8), 0);
     int code = int(look.a * 255.0 + 0.5);
-    // The bias leans towards the sharper of two mipmaps.
-    vec4 art = texture(image, vUv, -0.6);
+    // The bias leans towards the sharper of two mipmaps: 2 to the power of -0.6 is about 0.66.
+    vec2 dx = 0.66 * dFdx(vUv);
+    vec2 dy = 0.66 * dFdy(vUv);
+    vec4 art = textureGrad(image, vUv, dx, dy);
+#if PAST_STROKES
+    if ((code & 1) == 0) art = InsideTheLines(art, id, size, dx, dy);
+#endif
     vec4 shown = art * vColor;
     if ((code & 1) == 1) shown = regionMap.y > 0.5 ? InGreys(art) : vec4(look.rgb, 1.0);
     // Each square is averaged over the pixel, so that small ones do not shimmer and large ones keep sharp edges.
@@ -149,9 +217,10 @@ GLuint Link(const DrawState& state)
                                              "#define GRAY {:d}\n"
                                              "#define DISTANCE_FIELD {:d}\n"
                                              "#define REGION_MAP {:d}\n"
+                                             "#define PAST_STROKES {:d}\n"
                                              "#define EDGE {:d}\n",
         state.texture != nullptr, state.shader == Shader::Gray, state.shader == Shader::DistanceField,
-        state.shader == Shader::RegionMap, state.hasEdge);
+        state.shader == Shader::RegionMap, LooksPastStrokes(state), state.hasEdge);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, preamble + kVertexShader);
     Attach(program, GL_FRAGMENT_SHADER, preamble + kFragmentShader);

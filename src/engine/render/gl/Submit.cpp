@@ -112,7 +112,8 @@ private:
 
     const Program& ProgramFor(const DrawState& state)
     {
-        return m_programs.try_emplace({state.shader, state.texture != nullptr, state.hasEdge}, state).first->second;
+        const auto key = std::tuple{state.shader, state.texture != nullptr, state.hasEdge, LooksPastStrokes(state)};
+        return m_programs.try_emplace(key, state).first->second;
     }
 
     GLuint SamplerFor(bool isMinified, bool repeats)
@@ -126,7 +127,7 @@ private:
         return sampler;
     }
 
-    std::map<std::tuple<Shader, bool, bool>, Program> m_programs;
+    std::map<std::tuple<Shader, bool, bool, bool>, Program> m_programs;
     std::map<std::pair<bool, bool>, GLuint> m_samplers;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
