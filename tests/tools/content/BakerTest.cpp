@@ -226,25 +226,33 @@ TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
             unlined.At(x, y) = {};
     }
 
+    using enum Baking::Showing;
     const struct {
         const char* what;
         Image lineArt;
         Image art;
         std::optional<Baking::Point> stray;
+        /// While the picture is coloured, the game draws the disc's own colour beside its line.
+        bool showsWhileColouring = true;
     } cases[] = {
         {"as baked", picture.lineArt, picture.art, {}},
-        {"pink beside the disc's edge, inside it", picture.lineArt, painted(87, 49, kPink), Baking::Point{89, 51}},
-        {"pink beside the disc's edge, outside it", picture.lineArt, painted(92, 49, kPink), Baking::Point{94, 51}},
+        {"pink beside the disc's edge, inside it", picture.lineArt, painted(87, 49, kPink), Baking::Point{89, 51},
+            false},
+        {"pink beside the disc's edge, outside it", picture.lineArt, painted(92, 49, kPink), Baking::Point{94, 51},
+            false},
         {"a detail away from the lines", picture.lineArt, painted(60, 50, kPink), {}},
         {"a shade beside the line", picture.lineArt, painted(87, 49, {235, 20, 20, 255}), {}},
         {"no line between the disc and the ground", unlined, picture.art, Baking::Point{90, 50}},
     };
     for (const auto& test : cases) {
-        const std::vector<Baking::Stray> strays = FindStrays(picture.level, test.lineArt, test.art);
-        EXPECT_EQ(strays.empty(), !test.stray) << test.what;
-        for (const Baking::Stray& stray : strays) {
-            EXPECT_NEAR(stray.centre.x, test.stray->x, 6) << test.what;
-            EXPECT_NEAR(stray.centre.y, test.stray->y, 6) << test.what;
+        for (const Baking::Showing showing : {Art, WhileColouring}) {
+            const std::vector<Baking::Stray> strays = FindStrays(picture.level, test.lineArt, test.art, showing);
+            const bool isShown = test.stray && (showing == Art || test.showsWhileColouring);
+            EXPECT_EQ(strays.empty(), !isShown) << test.what << (showing == Art ? " in the art" : " while colouring");
+            for (const Baking::Stray& stray : strays) {
+                EXPECT_NEAR(stray.centre.x, test.stray->x, 6) << test.what;
+                EXPECT_NEAR(stray.centre.y, test.stray->y, 6) << test.what;
+            }
         }
     }
 }

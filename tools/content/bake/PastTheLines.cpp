@@ -3,7 +3,9 @@
 #include "bake/Lab.h"
 #include "bake/RegionMap.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace ContentTool::Baking {
@@ -17,7 +19,7 @@ constexpr float kFieldSpan = 8;
 constexpr float kBareFrom = 1.35f;
 /// What a region shows this far from its lines is its own.
 constexpr float kAwayFrom = 4;
-/// The difference between a shape and its shading.
+/// The difference between a shape and its shading, beyond which the game draws the shape's colour beside a line.
 constexpr float kUnlikeFrom = 30;
 
 constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -77,6 +79,123 @@ Grid<int> NearestOwnPixels(const Grid<int>& ids, const Grid<float>& distances)
     return nearest;
 }
 
+/// How the game draws a filled region beside its lines while a picture is coloured; its region map's shader holds the
+/// same rule and figures. Wherever the art just beside a line, or at the pixel, is unlike the art a little further in,
+/// the pixel shows the art from further in. A region too narrow to reach so far into keeps its art.
+constexpr float kBesideLine = 2;
+constexpr float kFurtherIn = 5;
+constexpr float kShortOfIt = 2;
+constexpr float kLongestStep = 2;
+constexpr int kMostSteps = 16;
+constexpr float kLikeUpTo = 20;
+
+/// Between the centres of the pixels, as the graphics card samples: at x + 0.5, y + 0.5 of the picture.
+template <typename Value, typename Read>
+auto Sampled(const Grid<Value>& grid, float x, float y, Read read)
+{
+    const float fx = std::clamp(x, 0.0f, static_cast<float>(grid.width - 1));
+    const float fy = std::clamp(y, 0.0f, static_cast<float>(grid.height - 1));
+    const int left = static_cast<int>(fx);
+    const int top = static_cast<int>(fy);
+    const int right = std::min(left + 1, grid.width - 1);
+    const int bottom = std::min(top + 1, grid.height - 1);
+    const float across = fx - static_cast<float>(left);
+    const float down = fy - static_cast<float>(top);
+    const auto row = [&](int y) { return read(grid.At(left, y)) * (1 - across) + read(grid.At(right, y)) * across; };
+    return row(top) * (1 - down) + row(bottom) * down;
+}
+
+float DistanceAt(const Grid<float>& distances, Point at)
+{
+    return Sampled(distances, at.x, at.y, [](float distance) { return distance; });
+}
+
+Pixel ArtAt(const Image& art, Point at)
+{
+    const auto channels = [](Pixel pixel) {
+        return std::array<float, 3>{
+            static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b)};
+    };
+    struct Mixed {
+        std::array<float, 3> value;
+        Mixed operator*(float weight) const { return {{value[0] * weight, value[1] * weight, value[2] * weight}}; }
+        Mixed operator+(const Mixed& other) const
+        {
+            return {{value[0] + other.value[0], value[1] + other.value[1], value[2] + other.value[2]}};
+        }
+    };
+    const Mixed mixed = Sampled(art, at.x, at.y, [&](Pixel pixel) { return Mixed{channels(pixel)}; });
+    const auto channel = [&](int index) { return static_cast<uint8_t>(std::lround(mixed.value[index])); };
+    return {channel(0), channel(1), channel(2), 255};
+}
+
+struct FromBorder {
+    /// None on a ridge between two borders.
+    Point way;
+    float distance = 0;
+};
+
+FromBorder FromBorderAt(const Grid<float>& distances, Point at)
+{
+    const Point slope{DistanceAt(distances, at + Point{1, 0}) - DistanceAt(distances, at - Point{1, 0}),
+        DistanceAt(distances, at + Point{0, 1}) - DistanceAt(distances, at - Point{0, 1})};
+    const float length = std::hypot(slope.x, slope.y);
+    return {length < 8e-3f ? Point{} : slope * (1 / length), DistanceAt(distances, at)};
+}
+
+float SmoothStep(float from, float to, float value)
+{
+    const float share = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
+    return share * share * (3 - 2 * share);
+}
+
+Pixel Mix(Pixel from, Pixel to, float share)
+{
+    const auto channel = [&](uint8_t one, uint8_t other) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(one) + (static_cast<float>(other) - one) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
+}
+
+Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const Image& art)
+{
+    Image shown = art;
+    for (int y = 0; y < ids.height; ++y) {
+        for (int x = 0; x < ids.width; ++x) {
+            const int id = ids.At(x, y);
+            const Point at{static_cast<float>(x), static_cast<float>(y)};
+            const FromBorder here = FromBorderAt(distances, at);
+            if (id == kOutside || here.distance >= kFurtherIn || here.way == Point{}) continue;
+            // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other,
+            // and the heading, which keeps half of where it went, follows the ridge out of the corner.
+            Point inner = at;
+            Point heading = here.way;
+            FromBorder there = here;
+            for (int step = 0; step < kMostSteps && there.distance < kFurtherIn - 0.25f; ++step) {
+                inner = inner + heading * std::min(kFurtherIn - there.distance, kLongestStep);
+                there = FromBorderAt(distances, inner);
+                const Point swung = heading + there.way;
+                const float length = std::hypot(swung.x, swung.y);
+                if (length > 1e-3f) heading = swung * (1 / length);
+            }
+            const int innerX = static_cast<int>(std::floor(inner.x + 0.5f));
+            const int innerY = static_cast<int>(std::floor(inner.y + 0.5f));
+            if (there.distance < kFurtherIn - kShortOfIt || !ids.Contains(innerX, innerY) ||
+                ids.At(innerX, innerY) != id)
+                continue;
+            const Pixel within = ArtAt(art, inner);
+            const Lab withinLab = ToLab(within);
+            const Lab beside = ToLab(ArtAt(art, at + here.way * (kBesideLine - here.distance)));
+            const float unlike = std::max(Distance(beside, withinLab), Distance(ToLab(art.At(x, y)), withinLab));
+            // Falling short of it, as in a long narrow corner, it fades out.
+            const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) *
+                SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
+            shown.At(x, y) = Mix(art.At(x, y), within, share);
+        }
+    }
+    return shown;
+}
+
 enum StrayKind : uint8_t { kNotStray, kUnlike, kUnlined, kSeen };
 
 /// The pixels outside the lines that show what their region would not.
@@ -102,11 +221,12 @@ Grid<uint8_t> StrayPixels(const Grid<int>& ids, const Grid<float>& distances, co
 
 } // namespace
 
-std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art)
+std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art, Showing showing)
 {
     const Grid<int> ids = RegionIds(level);
     const Grid<float> distances = LineDistances(lineArt);
-    Grid<uint8_t> strays = StrayPixels(ids, distances, art);
+    const Image shownArt = showing == Showing::WhileColouring ? WhileColouring(ids, distances, art) : art;
+    Grid<uint8_t> strays = StrayPixels(ids, distances, shownArt);
 
     std::vector<Stray> found;
     for (int start = 0; start < std::ssize(strays.values); ++start) {

@@ -12,10 +12,19 @@ struct Stray {
     int pixels = 0;
 };
 
+enum class Showing {
+    /// The art as it was drawn, as a finished picture shows it.
+    Art,
+    /// What a region shows beside its lines while the picture is being coloured: there the game draws the art from a
+    /// little further in wherever the art beside the line is unlike it.
+    WhileColouring,
+};
+
 /// Looks at a baked picture as the game shows it at its closest zoom, where the lines are thinnest, with every region
 /// filled: each pixel takes the region whose triangles hold its centre, and shows the art. Finds the patches beside a
 /// line whose colour is far from what the region shows away from its lines, and the places where two regions meet
 /// with no line between them. A detail that lies inside a region, away from its lines, belongs to it.
-std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art);
+std::vector<Stray> FindStrays(
+    const Level& level, const Image& lineArt, const Image& art, Showing showing = Showing::Art);
 
 } // namespace ContentTool::Baking

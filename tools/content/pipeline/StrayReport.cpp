@@ -18,8 +18,11 @@ constexpr std::string_view kGameSuffixText = kGameSuffix;
 
 struct PictureStrays {
     std::string name;
+    /// What shows while the picture is coloured.
     std::vector<Baking::Stray> strays;
     int pixels = 0;
+    /// In the art as it was drawn, which a finished picture shows without lines.
+    int drawnPatches = 0;
 };
 
 PictureStrays StraysOf(const Path& bundle)
@@ -27,12 +30,14 @@ PictureStrays StraysOf(const Path& bundle)
     std::string name = bundle.filename().string();
     name.resize(name.size() - kGameSuffixText.size());
     const FileSet game = UnpackBundle(ReadFile(bundle));
-    PictureStrays found{name,
-        Baking::FindStrays(Baking::Level::Decode(game.at(name + "_bytes.bytes")),
-            DecodePng(game.at(name + "-line.png")), DecodePng(game.at(name + kArtSuffix)))};
+    const Baking::Level level = Baking::Level::Decode(game.at(name + "_bytes.bytes"));
+    const Image lineArt = DecodePng(game.at(name + "-line.png"));
+    const Image art = DecodePng(game.at(name + kArtSuffix));
+    PictureStrays found{name, Baking::FindStrays(level, lineArt, art, Baking::Showing::WhileColouring)};
     for (const Baking::Stray& stray : found.strays)
         found.pixels += stray.pixels;
     std::ranges::sort(found.strays, std::greater{}, &Baking::Stray::pixels);
+    found.drawnPatches = static_cast<int>(Baking::FindStrays(level, lineArt, art).size());
     return found;
 }
 
@@ -59,14 +64,20 @@ void ReportStrays(const Path& content, int jobs)
 
     std::ranges::stable_sort(pictures, std::greater{}, [](const PictureStrays& picture) { return picture.pixels; });
     int showing = 0;
+    int patches = 0;
+    int drawnPatches = 0;
     for (const PictureStrays& picture : pictures) {
+        drawnPatches += picture.drawnPatches;
+        patches += static_cast<int>(picture.strays.size());
         if (picture.strays.empty()) continue;
         ++showing;
         const Baking::Stray& largest = picture.strays.front();
         fmt::print("{}: {} patches, {} pixels; the largest, of {}, at ({:.0f}, {:.0f})\n", picture.name,
             picture.strays.size(), picture.pixels, largest.pixels, largest.centre.x, largest.centre.y);
     }
-    fmt::print("{} of {} pictures show colour past their lines\n", showing, pictures.size());
+    fmt::print("{} of {} pictures show colour past their lines while they are coloured, in {} patches; the art as it "
+               "was drawn has {} such patches\n",
+        showing, pictures.size(), patches, drawnPatches);
 }
 
 } // namespace ContentTool
