@@ -1,4 +1,5 @@
-// What a frame costs while a picture is pinched and while the library scrolls, against the least that any frame costs.
+// What a frame costs while a picture, bare or filled, is pinched and while the library scrolls, against the least that
+// any frame costs.
 
 #include "Session.h"
 #include "content/level/LevelInfo.h"
@@ -10,6 +11,7 @@
 #include "play/screen/GameScreen.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 using namespace Palwick;
 
@@ -51,12 +53,16 @@ void Floor(benchmark::State& state)
         RunFrame();
 }
 
-void Pinching(benchmark::State& state)
+/// With `filled`, all but a few regions, so that most of the picture shows its art up close.
+void Pinch(benchmark::State& state, LevelInfoPtr (*choose)(), bool isFilled)
 {
     constexpr Vec2 kClosed{60, 0};
     constexpr Vec2 kSpread{200, 0};
+    constexpr int kLeftOver = 5;
     GameSession session;
-    session.driver.Run("open " + HeaviestPicture()->UniqueName());
+    const LevelInfoPtr picture = choose();
+    session.driver.Run("open " + picture->UniqueName());
+    if (isFilled) session.driver.Run(fmt::format("paint {}", picture->FileData()->regions.size() - kLeftOver));
     SelectColor(session.driver, 0);
 
     Input::S().PressPointer(0, kMiddle - kClosed);
@@ -69,6 +75,17 @@ void Pinching(benchmark::State& state)
         closest = std::max(closest, area.GetZoomScale());
     });
     state.counters["zoom"] = closest;
+}
+
+void Pinching(benchmark::State& state)
+{
+    Pinch(state, HeaviestPicture, false);
+}
+
+/// A drawing's strokes beside the lines are looked past only in filled regions that show the art.
+void PinchingFilled(benchmark::State& state)
+{
+    Pinch(state, HeaviestSeeThroughPicture, true);
 }
 
 void Scrolling(benchmark::State& state)
@@ -87,6 +104,7 @@ void InWholeSwings(benchmark::internal::Benchmark* frames)
 
 BENCHMARK(Floor)->Name("Frame/Floor")->Apply(InWholeSwings);
 BENCHMARK(Pinching)->Name("Frame/Picture")->Apply(InWholeSwings);
+BENCHMARK(PinchingFilled)->Name("Frame/FilledPicture")->Apply(InWholeSwings);
 BENCHMARK(Scrolling)->Name("Frame/Library")->Apply(InWholeSwings);
 
 } // namespace

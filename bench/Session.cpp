@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "play/palette/ColorList.h"
+#include "play/picture/PictureLook.h"
 #include "play/screen/GameScreen.h"
 
 using namespace Palwick;
@@ -38,7 +39,9 @@ std::unique_ptr<Bundle> OpenBundleOf(const LevelInfo& picture)
     return bundle;
 }
 
-LevelInfoPtr HeaviestPicture()
+namespace {
+
+int HeaviestOf(const std::function<bool(const LevelInfo&)>& isCandidate)
 {
     const auto triangleCount = [](const LevelInfoPtr& picture) {
         const std::unique_ptr<Bundle> bundle = OpenBundleOf(*picture);
@@ -49,13 +52,25 @@ LevelInfoPtr HeaviestPicture()
             corners += region.triangles.size();
         return corners / 3;
     };
+    std::pair<size_t, int> heaviest;
+    for (const LevelInfoPtr& picture : LevelManager::S().AllLevelInfos()) {
+        if (isCandidate(*picture)) heaviest = std::max(heaviest, {triangleCount(picture), picture->ConfigId()});
+    }
+    return heaviest.second;
+}
+
+} // namespace
+
+LevelInfoPtr HeaviestPicture()
+{
     // Reading the whole library takes seconds, so it is done once.
-    static const int id = [&] {
-        std::pair<size_t, int> heaviest;
-        for (const LevelInfoPtr& picture : LevelManager::S().AllLevelInfos())
-            heaviest = std::max(heaviest, {triangleCount(picture), picture->ConfigId()});
-        return heaviest.second;
-    }();
+    static const int id = HeaviestOf([](const LevelInfo&) { return true; });
+    return LevelManager::S().GetLevelInfoByConfigID(id);
+}
+
+LevelInfoPtr HeaviestSeeThroughPicture()
+{
+    static const int id = HeaviestOf(PictureLook::IsSeeThrough);
     return LevelManager::S().GetLevelInfoByConfigID(id);
 }
 

@@ -38,6 +38,8 @@ public:
 std::unique_ptr<Engine::Bundle> OpenBundleOf(const Palwick::LevelInfo& picture);
 /// The library's picture with the most triangles.
 Palwick::LevelInfoPtr HeaviestPicture();
+/// The same among the pictures whose filled regions show their art.
+Palwick::LevelInfoPtr HeaviestSeeThroughPicture();
 Palwick::GameScreen& TheGameScreen();
 /// Returns when the colour's regions are marked.
 void SelectColor(Drive::Driver& driver, int colorIndex);
