@@ -124,7 +124,10 @@ Appearance PictureMap::PrepareToDraw(PixelDensity density)
     m_material.SetFloat("_EdgeAlphaThreshold", strokes ? strokes->GetFloat("_EdgeAlphaThreshold") : 0);
     m_material.SetFloat("_ShowOutline", strokes ? strokes->GetFloat("_ShowOutline") : 0);
     m_material.SetColor("_EdgeColor", strokes ? strokes->GetColor("_EdgeColor") : kWhite);
-    m_material.SetFloat("_PastStrokes", m_map && m_map->ShowsArt() ? 1 : 0);
+    // Art smaller than the map, as a device with little memory has, is too soft beside the lines to look past.
+    const Texture* art = GetTexture().Get();
+    const bool isArtWhole = art && m_map && art->Size().width >= m_map->Regions().Size().width;
+    m_material.SetFloat("_PastStrokes", isArtWhole && m_map->ShowsArt() ? 1 : 0);
     return Graphic::PrepareToDraw(density);
 }
 

@@ -128,7 +128,8 @@ TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
 
 TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThem)
 {
-    // Red and green halves, with a line along their border down the middle of a blue stroke that is wider than it.
+    // Red and green halves, with a line along their border down the middle of a stroke that is wider than it: blue on
+    // the red side, and on the green side a shade of green.
     constexpr int kSide = 128;
     const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
     Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
@@ -137,9 +138,9 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
         for (int x = 0; x < 2 * kSide; ++x) {
             const float alpha = std::max(0.0f, 0.5f + (1.5f - fromBorder(x)) / 8);
             field.At(x, y) = {0, 0, 0, static_cast<uint8_t>(std::lround(alpha * 255))};
-            drawn.At(x, y) = fromBorder(x) < 4.5f ? Color32{30, 70, 200, 255}
-                : x < kSide                       ? Color32{200, 40, 40, 255}
-                                                  : Color32{40, 180, 90, 255};
+            const bool isStroke = fromBorder(x) < 4.5f;
+            drawn.At(x, y) = x < kSide ? (isStroke ? Color32{30, 70, 200, 255} : Color32{200, 40, 40, 255})
+                                       : (isStroke ? Color32{40, 160, 80, 255} : Color32{40, 180, 90, 255});
         }
     }
     Texture lines(std::move(field));
@@ -158,9 +159,9 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
         at.numberY = kSide / 2;
         return Testing::PixelAt(m_area->NumberScreenPosition(at));
     };
-    // Three and a half pixels from the border, outside the line but within the stroke.
+    // Three and a half pixels from the border, outside the line but within the stroke. The shade stays.
     EXPECT_THAT(shownAt(kSide - 4), IsColor(Color::Hex(0xc82828), 8));
-    EXPECT_THAT(shownAt(kSide + 3), IsColor(Color::Hex(0x28b45a), 8));
+    EXPECT_THAT(shownAt(kSide + 3), IsColor(Color::Hex(0x28a050), 8));
 
     // A finished picture shows its art as it was drawn, without lines.
     Creator().GetImageLine()->SetEnabled(false);

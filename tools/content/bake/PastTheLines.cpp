@@ -82,6 +82,7 @@ Grid<int> NearestOwnPixels(const Grid<int>& ids, const Grid<float>& distances)
 /// How the game draws a filled region beside its lines while a picture is coloured; its region map's shader holds the
 /// same rule and figures. Wherever the art just beside a line, or at the pixel, is unlike the art a little further in,
 /// the pixel shows the art from further in. A region too narrow to reach so far into keeps its art.
+constexpr float kUnderLine = 1;
 constexpr float kBesideLine = 2;
 constexpr float kFurtherIn = 5;
 constexpr float kShortOfIt = 2;
@@ -165,14 +166,17 @@ Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const I
             const int id = ids.At(x, y);
             const Point at{static_cast<float>(x), static_cast<float>(y)};
             const FromBorder here = FromBorderAt(distances, at);
-            if (id == kOutside || here.distance >= kFurtherIn || here.way == Point{}) continue;
+            if (id == kOutside || here.distance < kUnderLine || here.distance >= kFurtherIn || here.way == Point{})
+                continue;
             // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other,
             // and the heading, which keeps half of where it went, follows the ridge out of the corner.
             Point inner = at;
             Point heading = here.way;
             FromBorder there = here;
             for (int step = 0; step < kMostSteps && there.distance < kFurtherIn - 0.25f; ++step) {
-                inner = inner + heading * std::min(kFurtherIn - there.distance, kLongestStep);
+                // Along a straight line, the first step is the only one.
+                const float reach = kFurtherIn - there.distance;
+                inner = inner + heading * (step == 0 ? reach : std::min(reach, kLongestStep));
                 there = FromBorderAt(distances, inner);
                 const Point swung = heading + there.way;
                 const float length = std::hypot(swung.x, swung.y);

@@ -40,6 +40,8 @@ void main()
 
 constexpr const char* kFragmentShader = R"(
 precision highp float;
+// A region's id may need all 16 bits.
+precision highp int;
 uniform highp sampler2D image;
 uniform vec4 stroke; // The texture's size, the strokes' width, their spread.
 uniform vec4 rim;
@@ -96,7 +98,9 @@ vec3 Lab(vec3 rgb)
 // stroke's colour. So near its lines a filled region shows the art from a little further in, wherever the art just
 // beside the line, or here, is unlike it; shading, which is close to it, stays, and so does a region too narrow to
 // reach so far into. In pixels of the map from a region's border, which the lines' field gives as 5.5 - 8 * alpha: a
-// line covers 1.5 of them on each side. The content tool's search for colour past the lines follows the same rule.
+// line covers 1.5 of them on each side, and at least 1 at any zoom. The content tool's search for colour past the lines
+// follows the same rule.
+const float kUnderLine = 1.0;
 const float kBesideLine = 2.0;
 const float kFurtherIn = 5.0;
 const float kShortOfIt = 2.0;
@@ -105,27 +109,38 @@ const int kMostSteps = 16;
 const float kLikeUpTo = 20.0;
 const float kUnlikeFrom = 30.0;
 
+// How far a point is from the nearest border. The lines have no mipmaps, and are read here where some pixels of a block
+// read and others do not, so at their one level.
+float AwayFromBorder(vec2 uv)
+{
+    return 5.5 - 8.0 * textureLod(lines, uv, 0.0).a;
+}
+
 // The way away from the nearest border, or none on a ridge between two, and the distance to it.
 vec3 FromBorder(vec2 uv, vec2 texel)
 {
-    vec2 slope = vec2(texture(lines, uv - vec2(texel.x, 0.0)).a - texture(lines, uv + vec2(texel.x, 0.0)).a,
-        texture(lines, uv - vec2(0.0, texel.y)).a - texture(lines, uv + vec2(0.0, texel.y)).a);
-    vec2 way = dot(slope, slope) < 1e-6 ? vec2(0.0) : normalize(slope);
-    return vec3(way, 5.5 - 8.0 * texture(lines, uv).a);
+    vec2 slope = vec2(AwayFromBorder(uv + vec2(texel.x, 0.0)) - AwayFromBorder(uv - vec2(texel.x, 0.0)),
+        AwayFromBorder(uv + vec2(0.0, texel.y)) - AwayFromBorder(uv - vec2(0.0, texel.y)));
+    vec2 way = dot(slope, slope) < 6.4e-5 ? vec2(0.0) : normalize(slope);
+    return vec3(way, AwayFromBorder(uv));
 }
 
 vec4 InsideTheLines(vec4 art, int id, vec2 size, vec2 dx, vec2 dy)
 {
+    // Most pixels are far from the lines, or under them; they cost a sample.
+    float away = AwayFromBorder(vUv);
+    if (away < kUnderLine || away >= kFurtherIn) return art;
     vec2 texel = 1.0 / size;
     vec3 here = FromBorder(vUv, texel);
-    if (here.z >= kFurtherIn || here.xy == vec2(0.0)) return art;
+    if (here.xy == vec2(0.0)) return art;
     // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other, and the
     // heading, which keeps half of where it went, follows the ridge out of the corner.
     vec2 inner = vUv;
     vec2 heading = here.xy;
     vec3 there = here;
     for (int i = 0; i < kMostSteps && there.z < kFurtherIn - 0.25; ++i) {
-        inner += heading * min(kFurtherIn - there.z, kLongestStep) * texel;
+        // Along a straight line, the first step is the only one.
+        inner += heading * (i == 0 ? kFurtherIn - there.z : min(kFurtherIn - there.z, kLongestStep)) * texel;
         there = FromBorder(inner, texel);
         vec2 swung = heading + there.xy;
         if (dot(swung, swung) > 1e-6) heading = normalize(swung);
