@@ -2,6 +2,7 @@
 
 #include "bake/Lab.h"
 #include "bake/RegionMap.h"
+#include "engine/render/PastStrokes.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,10 @@ constexpr float kFieldSpan = 8;
 constexpr float kBareFrom = 1.35f;
 /// What a region shows this far from its lines is its own.
 constexpr float kAwayFrom = 4;
-/// The difference between a shape and its shading, beyond which the game draws the shape's colour beside a line.
-constexpr float kUnlikeFrom = 30;
+/// The difference between a shape and its shading.
+constexpr float kStrayFrom = 30;
+
+using namespace Engine::PastStrokes;
 
 constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
@@ -78,17 +81,6 @@ Grid<int> NearestOwnPixels(const Grid<int>& ids, const Grid<float>& distances)
     }
     return nearest;
 }
-
-/// How the game draws a filled region beside its lines while a picture is coloured; its region map's shader holds the
-/// same rule and figures. Wherever the art just beside a line, or at the pixel, is unlike the art a little further in,
-/// the pixel shows the art from further in. A region too narrow to reach so far into keeps its art.
-constexpr float kUnderLine = 1;
-constexpr float kBesideLine = 2;
-constexpr float kFurtherIn = 5;
-constexpr float kShortOfIt = 2;
-constexpr float kLongestStep = 2;
-constexpr int kMostSteps = 16;
-constexpr float kLikeUpTo = 20;
 
 /// Between the centres of the pixels, as the graphics card samples: at x + 0.5, y + 0.5 of the picture.
 template <typename Value, typename Read>
@@ -158,6 +150,7 @@ Pixel Mix(Pixel from, Pixel to, float share)
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
 }
 
+/// As the game draws it: the region map's shader follows the same rule and figures.
 Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const Image& art)
 {
     Image shown = art;
@@ -174,9 +167,7 @@ Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const I
             Point heading = here.way;
             FromBorder there = here;
             for (int step = 0; step < kMostSteps && there.distance < kFurtherIn - 0.25f; ++step) {
-                // Along a straight line, the first step is the only one.
-                const float reach = kFurtherIn - there.distance;
-                inner = inner + heading * (step == 0 ? reach : std::min(reach, kLongestStep));
+                inner = inner + heading * std::min(kFurtherIn - there.distance, kLongestStep);
                 there = FromBorderAt(distances, inner);
                 const Point swung = heading + there.way;
                 const float length = std::hypot(swung.x, swung.y);
@@ -211,7 +202,7 @@ Grid<uint8_t> StrayPixels(const Grid<int>& ids, const Grid<float>& distances, co
         for (int x = 0; x < ids.width; ++x) {
             if (distances.At(x, y) < kBareFrom) continue;
             const int own = nearest.At(x, y);
-            if (own >= 0 && Distance(ToLab(art.At(x, y)), ToLab(art.values[own])) > kUnlikeFrom)
+            if (own >= 0 && Distance(ToLab(art.At(x, y)), ToLab(art.values[own])) > kStrayFrom)
                 strays.At(x, y) = kUnlike;
             for (const auto& [dx, dy] : kSides) {
                 if (ids.Contains(x + dx, y + dy) && distances.At(x + dx, y + dy) >= kBareFrom &&

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Program.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/PastStrokes.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -97,17 +98,8 @@ vec3 Lab(vec3 rgb)
 // A stroke of the drawing that a line lies along may be wider than the line, and would show past it as a band of the
 // stroke's colour. So near its lines a filled region shows the art from a little further in, wherever the art just
 // beside the line, or here, is unlike it; shading, which is close to it, stays, and so does a region too narrow to
-// reach so far into. In pixels of the map from a region's border, which the lines' field gives as 5.5 - 8 * alpha: a
-// line covers 1.5 of them on each side, and at least 1 at any zoom. The content tool's search for colour past the lines
-// follows the same rule.
-const float kUnderLine = 1.0;
-const float kBesideLine = 2.0;
-const float kFurtherIn = 5.0;
-const float kShortOfIt = 2.0;
-const float kLongestStep = 2.0;
-const int kMostSteps = 16;
-const float kLikeUpTo = 20.0;
-const float kUnlikeFrom = 30.0;
+// reach so far into. PastStrokes.h gives the figures, in pixels of the map from a region's border, which the lines'
+// field gives as 5.5 - 8 * alpha.
 
 // How far a point is from the nearest border. The lines have no mipmaps, and are read here where some pixels of a block
 // read and others do not, so at their one level.
@@ -139,8 +131,7 @@ vec4 InsideTheLines(vec4 art, int id, vec2 size, vec2 dx, vec2 dy)
     vec2 heading = here.xy;
     vec3 there = here;
     for (int i = 0; i < kMostSteps && there.z < kFurtherIn - 0.25; ++i) {
-        // Along a straight line, the first step is the only one.
-        inner += heading * (i == 0 ? kFurtherIn - there.z : min(kFurtherIn - there.z, kLongestStep)) * texel;
+        inner += heading * min(kFurtherIn - there.z, kLongestStep) * texel;
         there = FromBorder(inner, texel);
         vec2 swung = heading + there.xy;
         if (dot(swung, swung) > 1e-6) heading = normalize(swung);
@@ -215,6 +206,15 @@ void main()
 }
 )";
 
+std::string PastStrokesFigures()
+{
+    using namespace PastStrokes;
+    return fmt::format("#define kUnderLine {:.3f}\n#define kBesideLine {:.3f}\n#define kFurtherIn {:.3f}\n"
+                       "#define kShortOfIt {:.3f}\n#define kLongestStep {:.3f}\n#define kMostSteps {}\n"
+                       "#define kLikeUpTo {:.3f}\n#define kUnlikeFrom {:.3f}\n",
+        kUnderLine, kBesideLine, kFurtherIn, kShortOfIt, kLongestStep, kMostSteps, kLikeUpTo, kUnlikeFrom);
+}
+
 void Attach(GLuint program, GLenum kind, const std::string& source)
 {
     const GLuint shader = glCreateShader(kind);
@@ -238,7 +238,7 @@ GLuint Link(const DrawState& state)
         state.shader == Shader::RegionMap, LooksPastStrokes(state), state.hasEdge);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, preamble + kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, preamble + kFragmentShader);
+    Attach(program, GL_FRAGMENT_SHADER, preamble + PastStrokesFigures() + kFragmentShader);
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
