@@ -73,9 +73,12 @@ struct RegionMapStyle {
     Color patternDark;
     bool showsGray = false;
     Color linesTint = kTransparent;
-    /// Beside the lines, regions that show the art show it from a little further in where a stroke of the drawing
-    /// lies along the line; it takes a program of its own, as it costs the most.
+    /// Where each pixel of the map looks past a stroke of the drawing that lies along a line, as `DrawPastStrokes`
+    /// finds it: with lines, the regions that show the art show it from there.
+    TextureLayer pastStrokes;
     bool looksPastStrokes = false;
+    /// Draws that map instead of the picture.
+    bool findsPastStrokes = false;
 
     bool operator==(const RegionMapStyle&) const = default;
 };
@@ -99,6 +102,11 @@ struct DrawState {
 inline bool LooksPastStrokes(const DrawState& state)
 {
     return state.regionMap && state.regionMap->looksPastStrokes;
+}
+
+inline bool FindsPastStrokes(const DrawState& state)
+{
+    return state.regionMap && state.regionMap->findsPastStrokes;
 }
 
 /// Some of the list's own indices, or a whole buffer with its transform and tint.

@@ -13,6 +13,11 @@ inline constexpr float kFurtherIn = 5;
 inline constexpr float kShortOfIt = 2;
 inline constexpr float kLongestStep = 2;
 inline constexpr int kMostSteps = 16;
+/// The art that a pixel shows instead is read this much further in, where the region goes on.
+inline constexpr float kDeeper = 1.5f;
+
+/// The map that a frame reads holds the way to that art within this many pixels on each side.
+inline constexpr int kFarthestWay = 31;
 
 /// In CIE L*a*b*. Art this close to the art further in is shading, and stays; from `kUnlikeFrom` it gives way wholly.
 inline constexpr float kLikeUpTo = 20;

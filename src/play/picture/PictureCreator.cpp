@@ -118,7 +118,7 @@ void PictureCreator::SetupMap(const LevelInfoPtr& levelInfo, const PictureOption
     m_mapShowsSelection = pattern != nullptr;
     m_map->SetColor(PictureLook::ArtTint(*levelInfo));
     m_map->Setup(*m_mapFile, options.art, pattern ? *PictureLook::ChequersOf(*pattern) : PictureLook::Chequers{},
-        levelInfo->configData.IsGrayColor());
+        levelInfo->configData.IsGrayColor(), PictureLook::IsSeeThrough(*levelInfo));
     for (const Region& region : m_mapFile->regions)
         UpdateLook(region);
 }

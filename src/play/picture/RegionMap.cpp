@@ -77,6 +77,15 @@ void RegionMap::SetLook(int regionId, const RegionLook& look)
     m_endChangedRow = std::max(m_endChangedRow, y + 1);
 }
 
+Texture& RegionMap::PastStrokes(const Texture& art, const Texture& lines)
+{
+    if (!m_pastStrokes) {
+        m_pastStrokes.emplace(m_regions.Size(), Texels::DataPairs);
+        DrawPastStrokes(art, m_regions, lines, *m_pastStrokes);
+    }
+    return *m_pastStrokes;
+}
+
 void RegionMap::SendChanges()
 {
     if (m_firstChangedRow == m_endChangedRow) return;
@@ -87,10 +96,11 @@ void RegionMap::SendChanges()
     m_firstChangedRow = m_endChangedRow = 0;
 }
 
-void PictureMap::Setup(
-    const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray)
+void PictureMap::Setup(const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern,
+    bool showsGray, bool looksPastStrokes)
 {
     m_map.emplace(file);
+    m_looksPastStrokes = looksPastStrokes;
     m_material.SetTexture("_Regions", m_map->Regions());
     m_material.SetTexture("_Looks", m_map->Looks());
     m_material.SetColor("_PatternLight", pattern.light);
@@ -108,7 +118,7 @@ void PictureMap::Clear()
 {
     SetEnabled(false);
     SetTexture({});
-    for (const char* map : {"_Regions", "_Looks", "_Lines"})
+    for (const char* map : {"_Regions", "_Looks", "_Lines", "_PastStrokes"})
         m_material.SetTexture(map, {});
     m_map.reset();
 }
@@ -127,7 +137,13 @@ Appearance PictureMap::PrepareToDraw(PixelDensity density)
     // Art smaller than the map, as a device with little memory has, is too soft beside the lines to look past.
     const Texture* art = GetTexture().Get();
     const bool isArtWhole = art && m_map && art->Size().width >= m_map->Regions().Size().width;
-    m_material.SetFloat("_PastStrokes", isArtWhole && m_map->ShowsArt() ? 1 : 0);
+    // Found as the picture first shows, rather than at its first fill.
+    if (m_looksPastStrokes && showsLines && isArtWhole) {
+        Texture& pastStrokes = m_map->PastStrokes(*art, *lines->GetTexture());
+        m_material.SetTexture("_PastStrokes", m_map->ShowsArt() ? Ref<Texture>(pastStrokes) : Ref<Texture>());
+    } else {
+        m_material.SetTexture("_PastStrokes", {});
+    }
     return Graphic::PrepareToDraw(density);
 }
 

@@ -44,10 +44,14 @@ public:
     void SendChanges();
     /// Whether some region shows the art.
     bool ShowsArt() const { return m_ownLooks < m_regionCount; }
+    /// Where each pixel looks past a stroke of the art that lies along the lines, found the first time it is asked
+    /// for; the art must be as large as the map.
+    Texture& PastStrokes(const Texture& art, const Texture& lines);
 
 private:
     Texture m_regions;
     Texture m_looks;
+    std::optional<Texture> m_pastStrokes;
     /// What the looks' texture is to hold, and the rows that it does not hold yet.
     Bitmap m_looksData;
     int m_firstChangedRow = 0;
@@ -61,8 +65,10 @@ private:
 /// what each region shows.
 class PictureMap : public Graphic {
 public:
-    /// The art is tinted with the graphic's colour. A region's own look is the art in greys if `showsGray`.
-    void Setup(const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray);
+    /// The art is tinted with the graphic's colour. A region's own look is the art in greys if `showsGray`. Where
+    /// filled regions show the art, `looksPastStrokes`, they show it past the strokes that lie along their lines.
+    void Setup(const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray,
+        bool looksPastStrokes);
     void Clear();
     /// After a `Setup`.
     RegionMap& Map() { return *m_map; }
@@ -77,6 +83,7 @@ private:
 
     Material m_material{Shader::RegionMap};
     std::optional<RegionMap> m_map;
+    bool m_looksPastStrokes = false;
     Ref<Image> m_lines;
 };
 

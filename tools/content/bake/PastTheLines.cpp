@@ -173,19 +173,24 @@ Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const I
                 const float length = std::hypot(swung.x, swung.y);
                 if (length > 1e-3f) heading = swung * (1 / length);
             }
-            const int innerX = static_cast<int>(std::floor(inner.x + 0.5f));
-            const int innerY = static_cast<int>(std::floor(inner.y + 0.5f));
-            if (there.distance < kFurtherIn - kShortOfIt || !ids.Contains(innerX, innerY) ||
-                ids.At(innerX, innerY) != id)
-                continue;
-            const Pixel within = ArtAt(art, inner);
-            const Lab withinLab = ToLab(within);
+            const auto regionAt = [&](Point point) {
+                const int pointX = static_cast<int>(std::floor(point.x + 0.5f));
+                const int pointY = static_cast<int>(std::floor(point.y + 0.5f));
+                return ids.Contains(pointX, pointY) ? ids.At(pointX, pointY) : kOutside;
+            };
+            if (there.distance < kFurtherIn - kShortOfIt || regionAt(inner) != id) continue;
+            const Lab within = ToLab(ArtAt(art, inner));
             const Lab beside = ToLab(ArtAt(art, at + here.way * (kBesideLine - here.distance)));
-            const float unlike = std::max(Distance(beside, withinLab), Distance(ToLab(art.At(x, y)), withinLab));
+            const float unlike = std::max(Distance(beside, within), Distance(ToLab(art.At(x, y)), within));
             // Falling short of it, as in a long narrow corner, it fades out.
             const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) *
                 SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
-            shown.At(x, y) = Mix(art.At(x, y), within, share);
+            const Point deeper = inner + heading * kDeeper;
+            if (regionAt(deeper) == id && DistanceAt(distances, deeper) >= there.distance) inner = deeper;
+            // The game's map holds the way in whole pixels, and the share in fifteenths.
+            const Point way{std::round(inner.x - at.x), std::round(inner.y - at.y)};
+            if (std::max(std::abs(way.x), std::abs(way.y)) > kFarthestWay) continue;
+            shown.At(x, y) = Mix(art.At(x, y), ArtAt(art, at + way), std::round(share * 15) / 15);
         }
     }
     return shown;

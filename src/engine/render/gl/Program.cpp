@@ -50,6 +50,7 @@ uniform vec4 rim;
 uniform highp sampler2D regions;
 uniform highp sampler2D looks;
 uniform highp sampler2D lines;
+uniform highp sampler2D pastStrokes;
 uniform vec2 regionMap; // The pattern's period, whether a region's own look is the art in greys.
 uniform vec4 patternLight;
 uniform vec4 patternDark;
@@ -98,8 +99,8 @@ vec3 Lab(vec3 rgb)
 // A stroke of the drawing that a line lies along may be wider than the line, and would show past it as a band of the
 // stroke's colour. So near its lines a filled region shows the art from a little further in, wherever the art just
 // beside the line, or here, is unlike it; shading, which is close to it, stays, and so does a region too narrow to
-// reach so far into. PastStrokes.h gives the figures, in pixels of the map from a region's border, which the lines'
-// field gives as 5.5 - 8 * alpha.
+// reach so far into. It is found once for a picture, into a map that a frame reads once a pixel. PastStrokes.h gives
+// the figures, in pixels of the map from a region's border, which the lines' field gives as 5.5 - 8 * alpha.
 
 // How far a point is from the nearest border. The lines have no mipmaps, and are read here where some pixels of a block
 // read and others do not, so at their one level.
@@ -117,17 +118,18 @@ vec3 FromBorder(vec2 uv, vec2 texel)
     return vec3(way, AwayFromBorder(uv));
 }
 
-vec4 InsideTheLines(vec4 art, int id, vec2 size, vec2 dx, vec2 dy)
+// Where a pixel of the map looks past a stroke: the way to the art that it shows instead, in pixels of the map, and
+// how much of that art, from 0 to 1.
+vec3 PastStroke(vec2 uv, int id, vec2 size)
 {
-    // Most pixels are far from the lines, or under them; they cost a sample.
-    float away = AwayFromBorder(vUv);
-    if (away < kUnderLine || away >= kFurtherIn) return art;
+    float away = AwayFromBorder(uv);
+    if (away < kUnderLine || away >= kFurtherIn) return vec3(0.0);
     vec2 texel = 1.0 / size;
-    vec3 here = FromBorder(vUv, texel);
-    if (here.xy == vec2(0.0)) return art;
+    vec3 here = FromBorder(uv, texel);
+    if (here.xy == vec2(0.0)) return vec3(0.0);
     // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other, and the
     // heading, which keeps half of where it went, follows the ridge out of the corner.
-    vec2 inner = vUv;
+    vec2 inner = uv;
     vec2 heading = here.xy;
     vec3 there = here;
     for (int i = 0; i < kMostSteps && there.z < kFurtherIn - 0.25; ++i) {
@@ -136,15 +138,43 @@ vec4 InsideTheLines(vec4 art, int id, vec2 size, vec2 dx, vec2 dy)
         vec2 swung = heading + there.xy;
         if (dot(swung, swung) > 1e-6) heading = normalize(swung);
     }
-    if (there.z < kFurtherIn - kShortOfIt || RegionAt(inner, size) != id) return art;
-    vec4 within = textureGrad(image, inner, dx, dy);
-    vec3 withinLab = Lab(within.rgb);
-    vec3 beside = Lab(textureGrad(image, vUv + here.xy * (kBesideLine - here.z) * texel, dx, dy).rgb);
-    float unlike = max(length(beside - withinLab), length(Lab(art.rgb) - withinLab));
+    if (there.z < kFurtherIn - kShortOfIt || RegionAt(inner, size) != id) return vec3(0.0);
+    vec3 within = Lab(textureLod(image, inner, 0.0).rgb);
+    vec3 beside = Lab(textureLod(image, uv + here.xy * (kBesideLine - here.z) * texel, 0.0).rgb);
+    float unlike = max(length(beside - within), length(Lab(textureLod(image, uv, 0.0).rgb) - within));
     // Falling short of it, as in a long narrow corner, it fades out rather than leave specks.
     float reach = smoothstep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5, there.z);
-    return mix(art, within, reach * smoothstep(kLikeUpTo, kUnlikeFrom, unlike));
+    // The map holds the way in whole pixels, and a pixel of the screen reads it from anywhere in its pixel of the map:
+    // a pixel further in, where the region goes on, keeps what it reads clear of the stroke's edge.
+    vec2 deeper = inner + heading * kDeeper * texel;
+    if (RegionAt(deeper, size) == id && AwayFromBorder(deeper) >= there.z) inner = deeper;
+    return vec3((inner - uv) * size, reach * smoothstep(kLikeUpTo, kUnlikeFrom, unlike));
 }
+
+// The map of `PastStroke`, two bytes a pixel: how much in 15ths, then the way's x and y, each rounded to within
+// kFarthestWay.
+
+#if FINDS_PAST_STROKES
+vec4 PastStrokesMap()
+{
+    vec2 size = vec2(textureSize(regions, 0));
+    vec3 past = PastStroke(vUv, RegionAt(vUv, size), size);
+    ivec2 way = ivec2(round(past.xy));
+    int share = all(lessThanEqual(abs(way), ivec2(kFarthestWay))) ? int(round(past.z * 15.0)) : 0;
+    int bits = share == 0 ? 0 : share | (way.x + kFarthestWay) << 4 | (way.y + kFarthestWay) << 10;
+    return vec4(float(bits & 255), float(bits >> 8), 0.0, 255.0) / 255.0;
+}
+#endif
+
+#if PAST_STROKES
+vec4 PastStrokeOf(vec4 art, vec2 size, vec2 dx, vec2 dy)
+{
+    vec2 bytes = floor(texelFetch(pastStrokes, ivec2(clamp(vUv * size, vec2(0.0), size - 1.0)), 0).rg * 255.0 + 0.5);
+    int bits = int(bytes.x) + 256 * int(bytes.y);
+    vec2 way = vec2((bits >> 4) & 63, bits >> 10) - float(kFarthestWay);
+    return mix(art, textureGrad(image, vUv + way / size, dx, dy), float(bits & 15) / 15.0);
+}
+#endif
 
 // What the meshes of regions, their pattern and their lines would leave over the art, in one pass.
 vec4 Picture()
@@ -158,7 +188,7 @@ vec4 Picture()
     vec2 dy = 0.66 * dFdy(vUv);
     vec4 art = textureGrad(image, vUv, dx, dy);
 #if PAST_STROKES
-    if ((code & 1) == 0) art = InsideTheLines(art, id, size, dx, dy);
+    if ((code & 1) == 0) art = PastStrokeOf(art, size, dx, dy);
 #endif
     vec4 shown = art * vColor;
     if ((code & 1) == 1) shown = regionMap.y > 0.5 ? InGreys(art) : vec4(look.rgb, 1.0);
@@ -192,7 +222,9 @@ vec4 Paint()
 
 void main()
 {
-#if REGION_MAP
+#if FINDS_PAST_STROKES
+    result = PastStrokesMap();
+#elif REGION_MAP
     result = Picture();
 #else
     result = Paint() * vColor;
@@ -209,10 +241,13 @@ void main()
 std::string PastStrokesFigures()
 {
     using namespace PastStrokes;
-    return fmt::format("#define kUnderLine {:.3f}\n#define kBesideLine {:.3f}\n#define kFurtherIn {:.3f}\n"
-                       "#define kShortOfIt {:.3f}\n#define kLongestStep {:.3f}\n#define kMostSteps {}\n"
-                       "#define kLikeUpTo {:.3f}\n#define kUnlikeFrom {:.3f}\n",
-        kUnderLine, kBesideLine, kFurtherIn, kShortOfIt, kLongestStep, kMostSteps, kLikeUpTo, kUnlikeFrom);
+    return fmt::format(
+        "#define kUnderLine {:.3f}\n#define kBesideLine {:.3f}\n#define kFurtherIn {:.3f}\n"
+        "#define kShortOfIt {:.3f}\n#define kLongestStep {:.3f}\n#define kMostSteps {}\n#define kDeeper {:.3f}\n"
+        "#define kFarthestWay {}\n"
+        "#define kLikeUpTo {:.3f}\n#define kUnlikeFrom {:.3f}\n",
+        kUnderLine, kBesideLine, kFurtherIn, kShortOfIt, kLongestStep, kMostSteps, kDeeper, kFarthestWay, kLikeUpTo,
+        kUnlikeFrom);
 }
 
 void Attach(GLuint program, GLenum kind, const std::string& source)
@@ -233,9 +268,10 @@ GLuint Link(const DrawState& state)
                                              "#define DISTANCE_FIELD {:d}\n"
                                              "#define REGION_MAP {:d}\n"
                                              "#define PAST_STROKES {:d}\n"
+                                             "#define FINDS_PAST_STROKES {:d}\n"
                                              "#define EDGE {:d}\n",
         state.texture != nullptr, state.shader == Shader::Gray, state.shader == Shader::DistanceField,
-        state.shader == Shader::RegionMap, LooksPastStrokes(state), state.hasEdge);
+        state.shader == Shader::RegionMap, LooksPastStrokes(state), FindsPastStrokes(state), state.hasEdge);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, preamble + kVertexShader);
     Attach(program, GL_FRAGMENT_SHADER, preamble + PastStrokesFigures() + kFragmentShader);
@@ -271,7 +307,7 @@ Program::Program(const DrawState& state)
 {
     glUseProgram(m_program);
     for (const auto& [name, unit] : {std::pair{"regions", RegionMapUnit::Regions}, {"looks", RegionMapUnit::Looks},
-             {"lines", RegionMapUnit::Lines}})
+             {"lines", RegionMapUnit::Lines}, {"pastStrokes", RegionMapUnit::PastStrokes}})
         glUniform1i(glGetUniformLocation(m_program, name), unit);
 }
 

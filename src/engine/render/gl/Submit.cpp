@@ -101,8 +101,10 @@ private:
         glBindSampler(0, SamplerFor(state.isMinified, state.repeats));
         if (!state.regionMap) return;
         const RegionMapStyle& map = *state.regionMap;
-        for (const auto& [layer, unit] : {std::pair{&map.regions, RegionMapUnit::Regions},
-                 {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines}}) {
+        for (const auto& [layer, unit] :
+            {std::pair{&map.regions, RegionMapUnit::Regions}, {&map.looks, RegionMapUnit::Looks},
+                {&map.lines, RegionMapUnit::Lines}, {&map.pastStrokes, RegionMapUnit::PastStrokes}}) {
+            if (!layer->texture) continue;
             glActiveTexture(GL_TEXTURE0 + unit);
             layer->texture->BindAsSource(false);
             glBindSampler(unit, SamplerFor(false, layer->repeats));
@@ -112,7 +114,8 @@ private:
 
     const Program& ProgramFor(const DrawState& state)
     {
-        const auto key = std::tuple{state.shader, state.texture != nullptr, state.hasEdge, LooksPastStrokes(state)};
+        const auto key = std::tuple{
+            state.shader, state.texture != nullptr, state.hasEdge, LooksPastStrokes(state), FindsPastStrokes(state)};
         return m_programs.try_emplace(key, state).first->second;
     }
 
@@ -127,7 +130,7 @@ private:
         return sampler;
     }
 
-    std::map<std::tuple<Shader, bool, bool, bool>, Program> m_programs;
+    std::map<std::tuple<Shader, bool, bool, bool, bool>, Program> m_programs;
     std::map<std::pair<bool, bool>, GLuint> m_samplers;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
