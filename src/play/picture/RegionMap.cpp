@@ -136,7 +136,8 @@ Appearance PictureMap::PrepareToDraw(PixelDensity density)
     m_material.SetColor("_EdgeColor", strokes ? strokes->GetColor("_EdgeColor") : kWhite);
     // Art smaller than the map, as a device with little memory has, is too soft beside the lines to look past.
     const Texture* art = GetTexture().Get();
-    const bool isArtWhole = art && m_map && art->Size().width >= m_map->Regions().Size().width;
+    const bool isArtWhole = art && m_map && art->Size().width >= m_map->Regions().Size().width &&
+        art->Size().height >= m_map->Regions().Size().height;
     // Found as the picture first shows, rather than at its first fill.
     if (m_looksPastStrokes && showsLines && isArtWhole) {
         Texture& pastStrokes = m_map->PastStrokes(*art, *lines->GetTexture());

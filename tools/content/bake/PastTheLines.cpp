@@ -159,7 +159,8 @@ Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const I
             const int id = ids.At(x, y);
             const Point at{static_cast<float>(x), static_cast<float>(y)};
             const FromBorder here = FromBorderAt(distances, at);
-            if (id == kOutside || here.distance < kUnderLine || here.distance >= kFurtherIn || here.way == Point{})
+            if (id == kOutside || here.distance < kUnderLine - 0.75f || here.distance >= kFurtherIn ||
+                here.way == Point{})
                 continue;
             // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other,
             // and the heading, which keeps half of where it went, follows the ridge out of the corner.

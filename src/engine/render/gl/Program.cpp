@@ -123,7 +123,9 @@ vec3 FromBorder(vec2 uv, vec2 texel)
 vec3 PastStroke(vec2 uv, int id, vec2 size)
 {
     float away = AwayFromBorder(uv);
-    if (away < kUnderLine || away >= kFurtherIn) return vec3(0.0);
+    // A frame looks past a stroke only where its own pixel lies beyond kUnderLine, which may be half a pixel of the map
+    // nearer the line than that pixel's centre, or more at a corner.
+    if (away < kUnderLine - 0.75 || away >= kFurtherIn) return vec3(0.0);
     vec2 texel = 1.0 / size;
     vec3 here = FromBorder(uv, texel);
     if (here.xy == vec2(0.0)) return vec3(0.0);
@@ -187,8 +189,9 @@ vec4 Picture()
     vec2 dx = 0.66 * dFdx(vUv);
     vec2 dy = 0.66 * dFdy(vUv);
     vec4 art = textureGrad(image, vUv, dx, dy);
+    vec4 field = texture(lines, vUv);
 #if PAST_STROKES
-    if ((code & 1) == 0) art = PastStrokeOf(art, size, dx, dy);
+    if ((code & 1) == 0 && 5.5 - 8.0 * field.a >= kUnderLine) art = PastStrokeOf(art, size, dx, dy);
 #endif
     vec4 shown = art * vColor;
     if ((code & 1) == 1) shown = regionMap.y > 0.5 ? InGreys(art) : vec4(look.rgb, 1.0);
@@ -199,7 +202,7 @@ vec4 Picture()
     vec4 chequers = mix(patternDark, patternLight, 0.5 + 0.5 * wave.x * wave.y);
     shown = mix(shown, chequers, float(code >> 1) / 127.0);
     if (linesTint.a <= 0.0) return shown;
-    vec4 strokes = Strokes(texture(lines, vUv)) * linesTint;
+    vec4 strokes = Strokes(field) * linesTint;
     return strokes + shown * (1.0 - strokes.a);
 }
 #endif

@@ -104,8 +104,12 @@ private:
         for (const auto& [layer, unit] :
             {std::pair{&map.regions, RegionMapUnit::Regions}, {&map.looks, RegionMapUnit::Looks},
                 {&map.lines, RegionMapUnit::Lines}, {&map.pastStrokes, RegionMapUnit::PastStrokes}}) {
-            if (!layer->texture) continue;
             glActiveTexture(GL_TEXTURE0 + unit);
+            // A unit that this draw does not read holds nothing, so that it cannot be the target being drawn.
+            if (!layer->texture) {
+                glBindTexture(GL_TEXTURE_2D, 0);
+                continue;
+            }
             layer->texture->BindAsSource(false);
             glBindSampler(unit, SamplerFor(false, layer->repeats));
         }
