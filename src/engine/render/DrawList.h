@@ -77,8 +77,10 @@ struct RegionMapStyle {
     /// finds it: with lines, the regions that show the art show it from there.
     TextureLayer pastStrokes;
     bool looksPastStrokes = false;
-    /// Draws that map instead of the picture.
+    /// Draws that map instead of the picture, reading each region's own colour at its number: two bytes of x, then two
+    /// of y, in pixels of the map, in its texel for the region's id.
     bool findsPastStrokes = false;
+    TextureLayer numbers;
 
     bool operator==(const RegionMapStyle&) const = default;
 };

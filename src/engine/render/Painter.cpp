@@ -197,7 +197,8 @@ DrawList Paint(const std::vector<Placement>& stack, PixelSize size, Color backgr
     return list;
 }
 
-void DrawPastStrokes(const Texture& art, const Texture& regions, const Texture& lines, Texture& target)
+void DrawPastStrokes(
+    const Texture& art, const Texture& regions, const Texture& numbers, const Texture& lines, Texture& target)
 {
     GlContext::Require();
     const Vec2 size = target.Size().AsVec2();
@@ -206,8 +207,11 @@ void DrawPastStrokes(const Texture& art, const Texture& regions, const Texture& 
         list.vertices.push_back(
             {.position = {corner.x * size.x, corner.y * size.y}, .uv = corner, .color = kWhite.To32()});
     TextureStorage& artStorage = TextureStorage::Of(art);
-    const RegionMapStyle map{
-        .regions = LayerOf(regions), .looks = LayerOf(regions), .lines = LayerOf(lines), .findsPastStrokes = true};
+    const RegionMapStyle map{.regions = LayerOf(regions),
+        .looks = LayerOf(regions),
+        .lines = LayerOf(lines),
+        .findsPastStrokes = true,
+        .numbers = LayerOf(numbers)};
     list.calls.push_back({.state = {.shader = Shader::RegionMap,
                               .texture = &artStorage,
                               .textureRevision = artStorage.Revision(),

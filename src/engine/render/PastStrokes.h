@@ -2,7 +2,8 @@
 
 /// How the region map looks past a stroke of a drawing that lies along a line, while the picture is coloured: near its
 /// lines a region that shows the art shows it from a little further in, wherever the art just beside the line, or at
-/// the pixel, is unlike it. The shader and the content tool's search for colour past the lines both follow these.
+/// the pixel, is unlike it, unless what lies further in is a detail of the region. The shader and the content tool's
+/// search for colour past the lines both follow these.
 namespace Engine::PastStrokes {
 
 /// In pixels of the map from a region's border. A line covers 1.5 of them on each side, and at least 1 at any zoom.
@@ -22,5 +23,9 @@ inline constexpr int kFarthestWay = 31;
 /// In CIE L*a*b*. Art this close to the art further in is shading, and stays; from `kUnlikeFrom` it gives way wholly.
 inline constexpr float kLikeUpTo = 20;
 inline constexpr float kUnlikeFrom = 30;
+/// The art further in is a detail of the region, as a highlight or a seed, where it is farther than the pixel's own
+/// art from the art at the region's number. From this much farther, the pixel keeps its own art: a detail beside a line
+/// does not grow to it.
+inline constexpr float kDetailFrom = 10;
 
 } // namespace Engine::PastStrokes

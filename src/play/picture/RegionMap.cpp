@@ -5,6 +5,9 @@
 #include "play/picture/PictureLook.h"
 #include "play/picture/RegionShape.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Palwick {
 
 namespace {
@@ -45,6 +48,21 @@ PixelSize LooksSize(const LevelFileData& file)
     return {RegionMap::kLooksWidth, static_cast<int>(file.regions.size() / RegionMap::kLooksWidth) + 1};
 }
 
+/// In the looks' layout: two bytes of x, then two of y, each within the picture, whatever the file says.
+Bitmap NumberTexels(const LevelFileData& file)
+{
+    Bitmap numbers(LooksSize(file));
+    for (size_t id = 0; id < file.regions.size(); ++id) {
+        const Region& region = file.regions[id];
+        const auto x = static_cast<unsigned>(std::clamp(region.numberX, 0, file.imageWidth - 1));
+        const auto y = static_cast<unsigned>(std::clamp(region.numberY, 0, file.imageHeight - 1));
+        numbers.At(static_cast<int>(id % RegionMap::kLooksWidth), static_cast<int>(id / RegionMap::kLooksWidth)) = {
+            static_cast<uint8_t>(x & 0xff), static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y & 0xff),
+            static_cast<uint8_t>(y >> 8)};
+    }
+    return numbers;
+}
+
 } // namespace
 
 bool RegionMap::Fits(const LevelFileData& file)
@@ -55,8 +73,8 @@ bool RegionMap::Fits(const LevelFileData& file)
 
 RegionMap::RegionMap(const LevelFileData& file)
     : m_regions({file.imageWidth, file.imageHeight}, IdTexels(file)),
-      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_looksData(m_looks.Pixels()),
-      m_regionCount(static_cast<int>(file.regions.size()))
+      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_numbers(NumberTexels(file)),
+      m_looksData(m_looks.Pixels()), m_regionCount(static_cast<int>(file.regions.size()))
 {
     DrawIds(file, m_regions);
 }
@@ -81,7 +99,8 @@ Texture& RegionMap::PastStrokes(const Texture& art, const Texture& lines)
 {
     if (!m_pastStrokes) {
         m_pastStrokes.emplace(m_regions.Size(), Texels::DataPairs);
-        DrawPastStrokes(art, m_regions, lines, *m_pastStrokes);
+        const Texture numbers(std::exchange(m_numbers, {}), Texels::Data);
+        DrawPastStrokes(art, m_regions, numbers, lines, *m_pastStrokes);
     }
     return *m_pastStrokes;
 }

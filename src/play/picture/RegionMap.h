@@ -52,6 +52,8 @@ private:
     Texture m_regions;
     Texture m_looks;
     std::optional<Texture> m_pastStrokes;
+    /// Where each region's number stands, which finding `m_pastStrokes` reads and then lets go.
+    Bitmap m_numbers;
     /// What the looks' texture is to hold, and the rows that it does not hold yet.
     Bitmap m_looksData;
     int m_firstChangedRow = 0;

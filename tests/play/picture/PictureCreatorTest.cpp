@@ -129,17 +129,21 @@ TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
 TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThem)
 {
     // Red and green halves, with a line along their border down the middle of a stroke that is wider than it: blue on
-    // the red side, and on the green side a shade of green.
+    // the red side, and on the green side a shade of green. In the top and bottom quarters, a white highlight lies
+    // along the green side of the stroke, further in.
     constexpr int kSide = 128;
     const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
     Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
     Bitmap drawn({2 * kSide, kSide}, {0, 0, 0, 0});
     for (int y = 0; y < kSide; ++y) {
+        const bool isHighlit = y < kSide / 4 || y >= kSide * 3 / 4;
         for (int x = 0; x < 2 * kSide; ++x) {
             const float alpha = std::max(0.0f, 0.5f + (1.5f - fromBorder(x)) / 8);
             field.At(x, y) = {0, 0, 0, static_cast<uint8_t>(std::lround(alpha * 255))};
             const bool isStroke = fromBorder(x) < 4.5f;
+            const bool isHighlight = isHighlit && !isStroke && fromBorder(x) < 12;
             drawn.At(x, y) = x < kSide ? (isStroke ? Color32{30, 70, 200, 255} : Color32{200, 40, 40, 255})
+                : isHighlight          ? Color32{255, 255, 255, 255}
                                        : (isStroke ? Color32{40, 160, 80, 255} : Color32{40, 180, 90, 255});
         }
     }
@@ -153,20 +157,23 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
     Fill(1);
     RunFor(0.5f);
     ASSERT_TRUE(Creator().DrawsArt());
-    const auto shownAt = [&](int x) {
+    const auto shownAt = [&](int x, int y) {
         Region at = Game().ActiveLevelInfo()->FileData()->regions[x < kSide ? 0 : 1];
         at.numberX = x;
-        at.numberY = kSide / 2;
+        at.numberY = y;
         return Testing::PixelAt(m_area->NumberScreenPosition(at));
     };
-    // Three and a half pixels from the border, outside the line but within the stroke. The shade stays.
-    EXPECT_THAT(shownAt(kSide - 4), IsColor(Color::Hex(0xc82828), 8));
-    EXPECT_THAT(shownAt(kSide + 3), IsColor(Color::Hex(0x28a050), 8));
+    // Three and a half pixels from the border, outside the line but within the stroke. The shade stays, and so does
+    // the highlight beyond it: it does not grow to the line.
+    EXPECT_THAT(shownAt(kSide - 4, kSide / 2), IsColor(Color::Hex(0xc82828), 8));
+    EXPECT_THAT(shownAt(kSide + 3, kSide / 2), IsColor(Color::Hex(0x28a050), 8));
+    EXPECT_THAT(shownAt(kSide + 3, kSide / 8), IsColor(Color::Hex(0x28a050), 8));
+    EXPECT_THAT(shownAt(kSide + 8, kSide / 8), IsColor(kWhite, 8));
 
     // A finished picture shows its art as it was drawn, without lines.
     Creator().GetImageLine()->SetEnabled(false);
     RunFor(0.5f);
-    EXPECT_THAT(shownAt(kSide - 4), IsColor(Color::Hex(0x1e46c8), 8));
+    EXPECT_THAT(shownAt(kSide - 4, kSide / 2), IsColor(Color::Hex(0x1e46c8), 8));
 }
 
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)

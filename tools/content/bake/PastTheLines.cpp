@@ -150,8 +150,20 @@ Pixel Mix(Pixel from, Pixel to, float share)
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
 }
 
+/// Where each region's number stands, in the images' pixels from the top left, within the picture.
+std::vector<Point> NumberPoints(const Level& level)
+{
+    std::vector<Point> numbers;
+    for (const LevelRegion& region : level.regions) {
+        numbers.push_back({static_cast<float>(std::clamp(region.numberX, 0, level.width - 1)),
+            static_cast<float>(level.height - 1 - std::clamp(region.numberY, 0, level.height - 1))});
+    }
+    return numbers;
+}
+
 /// As the game draws it: the region map's shader follows the same rule and figures.
-Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const Image& art)
+Image WhileColouring(
+    const Grid<int>& ids, const Grid<float>& distances, const Image& art, const std::vector<Point>& numbers)
 {
     Image shown = art;
     for (int y = 0; y < ids.height; ++y) {
@@ -182,12 +194,17 @@ Image WhileColouring(const Grid<int>& ids, const Grid<float>& distances, const I
             if (there.distance < kFurtherIn - kShortOfIt || regionAt(inner) != id) continue;
             const Lab within = ToLab(ArtAt(art, inner));
             const Lab beside = ToLab(ArtAt(art, at + here.way * (kBesideLine - here.distance)));
-            const float unlike = std::max(Distance(beside, within), Distance(ToLab(art.At(x, y)), within));
-            // Falling short of it, as in a long narrow corner, it fades out.
-            const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) *
-                SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
+            const Lab drawn = ToLab(art.At(x, y));
+            const float unlike = std::max(Distance(beside, within), Distance(drawn, within));
             const Point deeper = inner + heading * kDeeper;
             if (regionAt(deeper) == id && DistanceAt(distances, deeper) >= there.distance) inner = deeper;
+            // A highlight or a seed further in does not grow to the line.
+            const Lab atNumber = ToLab(art.At(static_cast<int>(numbers[id].x), static_cast<int>(numbers[id].y)));
+            const float detail =
+                SmoothStep(0, kDetailFrom, Distance(ToLab(ArtAt(art, inner)), atNumber) - Distance(drawn, atNumber));
+            // Falling short of it, as in a long narrow corner, it fades out.
+            const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) * (1 - detail) *
+                SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
             // The game's map holds the way in whole pixels, and the share in fifteenths.
             const Point way{std::round(inner.x - at.x), std::round(inner.y - at.y)};
             if (std::max(std::abs(way.x), std::abs(way.y)) > kFarthestWay) continue;
@@ -226,7 +243,8 @@ std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Im
 {
     const Grid<int> ids = RegionIds(level);
     const Grid<float> distances = LineDistances(lineArt);
-    const Image shownArt = showing == Showing::WhileColouring ? WhileColouring(ids, distances, art) : art;
+    const Image shownArt =
+        showing == Showing::WhileColouring ? WhileColouring(ids, distances, art, NumberPoints(level)) : art;
     Grid<uint8_t> strays = StrayPixels(ids, distances, shownArt);
 
     std::vector<Stray> found;

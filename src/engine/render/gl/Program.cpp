@@ -51,6 +51,7 @@ uniform highp sampler2D regions;
 uniform highp sampler2D looks;
 uniform highp sampler2D lines;
 uniform highp sampler2D pastStrokes;
+uniform highp sampler2D numbers;
 uniform vec2 regionMap; // The pattern's period, whether a region's own look is the art in greys.
 uniform vec4 patternLight;
 uniform vec4 patternDark;
@@ -98,9 +99,11 @@ vec3 Lab(vec3 rgb)
 
 // A stroke of the drawing that a line lies along may be wider than the line, and would show past it as a band of the
 // stroke's colour. So near its lines a filled region shows the art from a little further in, wherever the art just
-// beside the line, or here, is unlike it; shading, which is close to it, stays, and so does a region too narrow to
-// reach so far into. It is found once for a picture, into a map that a frame reads once a pixel. PastStrokes.h gives
-// the figures, in pixels of the map from a region's border, which the lines' field gives as 5.5 - 8 * alpha.
+// beside the line, or here, is unlike it. Shading, which is close to it, stays; so does a region too narrow to reach so
+// far into, and the art here where what lies further in is a detail, such as a highlight: farther than the art here
+// from the art at the region's number. It is found once for a picture, into a map that a frame reads once a pixel.
+// PastStrokes.h gives the figures, in pixels of the map from a region's border, which the lines' field gives as
+// 5.5 - 8 * alpha.
 
 // How far a point is from the nearest border. The lines have no mipmaps, and are read here where some pixels of a block
 // read and others do not, so at their one level.
@@ -116,6 +119,14 @@ vec3 FromBorder(vec2 uv, vec2 texel)
         AwayFromBorder(uv + vec2(0.0, texel.y)) - AwayFromBorder(uv - vec2(0.0, texel.y)));
     vec2 way = dot(slope, slope) < 6.4e-5 ? vec2(0.0) : normalize(slope);
     return vec3(way, AwayFromBorder(uv));
+}
+
+// The art where the region's number stands, as far from its lines as the region goes: what it shows but for details.
+vec3 ArtAtNumber(int id, vec2 size)
+{
+    vec4 bytes = floor(texelFetch(numbers, ivec2(id & 255, id >> 8), 0) * 255.0 + 0.5);
+    vec2 number = vec2(bytes.r + 256.0 * bytes.g, bytes.b + 256.0 * bytes.a) + 0.5;
+    return Lab(textureLod(image, number / size, 0.0).rgb);
 }
 
 // Where a pixel of the map looks past a stroke: the way to the art that it shows instead, in pixels of the map, and
@@ -143,14 +154,18 @@ vec3 PastStroke(vec2 uv, int id, vec2 size)
     if (there.z < kFurtherIn - kShortOfIt || RegionAt(inner, size) != id) return vec3(0.0);
     vec3 within = Lab(textureLod(image, inner, 0.0).rgb);
     vec3 beside = Lab(textureLod(image, uv + here.xy * (kBesideLine - here.z) * texel, 0.0).rgb);
-    float unlike = max(length(beside - within), length(Lab(textureLod(image, uv, 0.0).rgb) - within));
+    vec3 drawn = Lab(textureLod(image, uv, 0.0).rgb);
+    float unlike = max(length(beside - within), length(drawn - within));
     // Falling short of it, as in a long narrow corner, it fades out rather than leave specks.
     float reach = smoothstep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5, there.z);
     // The map holds the way in whole pixels, and a pixel of the screen reads it from anywhere in its pixel of the map:
     // a pixel further in, where the region goes on, keeps what it reads clear of the stroke's edge.
     vec2 deeper = inner + heading * kDeeper * texel;
     if (RegionAt(deeper, size) == id && AwayFromBorder(deeper) >= there.z) inner = deeper;
-    return vec3((inner - uv) * size, reach * smoothstep(kLikeUpTo, kUnlikeFrom, unlike));
+    vec3 atNumber = ArtAtNumber(id, size);
+    float detail = smoothstep(
+        0.0, kDetailFrom, length(Lab(textureLod(image, inner, 0.0).rgb) - atNumber) - length(drawn - atNumber));
+    return vec3((inner - uv) * size, reach * smoothstep(kLikeUpTo, kUnlikeFrom, unlike) * (1.0 - detail));
 }
 
 // The map of `PastStroke`, two bytes a pixel: how much in 15ths, then the way's x and y, each rounded to within
@@ -248,9 +263,9 @@ std::string PastStrokesFigures()
         "#define kUnderLine {:.3f}\n#define kBesideLine {:.3f}\n#define kFurtherIn {:.3f}\n"
         "#define kShortOfIt {:.3f}\n#define kLongestStep {:.3f}\n#define kMostSteps {}\n#define kDeeper {:.3f}\n"
         "#define kFarthestWay {}\n"
-        "#define kLikeUpTo {:.3f}\n#define kUnlikeFrom {:.3f}\n",
+        "#define kLikeUpTo {:.3f}\n#define kUnlikeFrom {:.3f}\n#define kDetailFrom {:.3f}\n",
         kUnderLine, kBesideLine, kFurtherIn, kShortOfIt, kLongestStep, kMostSteps, kDeeper, kFarthestWay, kLikeUpTo,
-        kUnlikeFrom);
+        kUnlikeFrom, kDetailFrom);
 }
 
 void Attach(GLuint program, GLenum kind, const std::string& source)
@@ -309,8 +324,9 @@ Program::Program(const DrawState& state)
       m_linesTint(glGetUniformLocation(m_program, "linesTint"))
 {
     glUseProgram(m_program);
-    for (const auto& [name, unit] : {std::pair{"regions", RegionMapUnit::Regions}, {"looks", RegionMapUnit::Looks},
-             {"lines", RegionMapUnit::Lines}, {"pastStrokes", RegionMapUnit::PastStrokes}})
+    for (const auto& [name, unit] :
+        {std::pair{"regions", RegionMapUnit::Regions}, {"looks", RegionMapUnit::Looks}, {"lines", RegionMapUnit::Lines},
+            {"pastStrokes", RegionMapUnit::PastStrokes}, {"numbers", RegionMapUnit::Numbers}})
         glUniform1i(glGetUniformLocation(m_program, name), unit);
 }
 

@@ -101,9 +101,9 @@ private:
         glBindSampler(0, SamplerFor(state.isMinified, state.repeats));
         if (!state.regionMap) return;
         const RegionMapStyle& map = *state.regionMap;
-        for (const auto& [layer, unit] :
-            {std::pair{&map.regions, RegionMapUnit::Regions}, {&map.looks, RegionMapUnit::Looks},
-                {&map.lines, RegionMapUnit::Lines}, {&map.pastStrokes, RegionMapUnit::PastStrokes}}) {
+        for (const auto& [layer, unit] : {std::pair{&map.regions, RegionMapUnit::Regions},
+                 {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines},
+                 {&map.pastStrokes, RegionMapUnit::PastStrokes}, {&map.numbers, RegionMapUnit::Numbers}}) {
             glActiveTexture(GL_TEXTURE0 + unit);
             // A unit that this draw does not read holds nothing, so that it cannot be the target being drawn.
             if (!layer->texture) {
