@@ -110,6 +110,8 @@ TEST_F(MirrorsTest, TheHashListLivesInAFileOfItsOwnAndOneOfAbsurdSizeIsRefused)
     LearnVersions();
     EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("kept-game"));
     EXPECT_EQ(Files::Read(StoredHashList::Path()), kept);
+    EXPECT_TRUE(
+        Logged(fmt::format("more than the {} bytes allowed; the last one is kept", StoredHashList::kLargestList)));
 
     Files::Write(MirrorFile("versions.txt"), good);
     LearnVersions();
@@ -293,6 +295,14 @@ TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
     EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(500, 500));
     EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), IsEmpty());
     EXPECT_THAT(Statuses(m_cdn, "versions.txt"), ElementsAre(200, 304));
+}
+
+TEST_F(MirrorsTest, AListLostInALoopOfRedirectsSaysSoAndTheOtherMirrorServesIt)
+{
+    Serve({.config = "location ~ versions\\.txt$ { return 302 $uri; }"});
+    LearnVersions();
+    EXPECT_TRUE(UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game"));
+    EXPECT_TRUE(Logged("/versions.txt failed: Number of redirects hit maximum amount; the last one is kept"));
 }
 
 TEST_F(MirrorsTest, AMissingBundleEndsInAnErrorAfterFourAttempts)

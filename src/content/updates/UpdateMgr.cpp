@@ -153,7 +153,12 @@ Routine UpdateMgr::RequestHashList()
     const bool isGood = IsGoodAnswer(*request);
     DownloadReports::HashListEnded(isGood);
     if (!isGood) {
-        if (!request->HasFailed()) Log::w("{} did not answer with a hash list; the last one is kept", options.url);
+        // A missing list, or a mirror out of reach, is no news; a server that answered and yet gave no list, as in a
+        // loop of redirects, is told of.
+        if (!request->HasFailed())
+            Log::w("{} did not answer with a hash list; the last one is kept", options.url);
+        else if (request->IsNetworkError() && request->Status() != 0)
+            Log::w("{} failed: {}; the last one is kept", options.url, request->ErrorText());
         m_hashListNeedsRetry = true;
         m_hashListRetries.NoteFailure();
         if (m_hashListRetries.HasAttemptsLeft()) co_return;
