@@ -13,6 +13,8 @@ namespace {
 constexpr int kColumns = 2;
 constexpr float kGap = kPageWidth - 2 * Space::Margin - kColumns * LevelListItem::kSize;
 constexpr Vec2 kMarkInset{10, 10};
+/// A frame reaches a little past the thumbnail, whose soft edge would otherwise show through the frame's own.
+constexpr float kFrameOverlap = 1;
 
 View Mark(const View& badge, Vec2 corner)
 {
@@ -41,7 +43,7 @@ View LevelListItem::Layout()
     return Box(
         Card(Box(Icon("image", IconSize::Large, Colors::Track))).As("LoadingIndicator", m_goLoadingIndicator).Fill().Hidden(),
         Picture().Rounded(Corner::Card).Shadowed(kSoftShadow).As("RawImageIcon", m_rawImageIcon).Fill().Hidden(),
-        Picture().With<ShadeColor>().As("ImageFrame", m_imageFrame).Fill().Hidden(),
+        Picture().With<ShadeColor>().As("ImageFrame", m_imageFrame).Fill(-kFrameOverlap).Hidden(),
         Mark(IconBadge("check", Colors::Green), Anchor::BottomRight).As("CompletedIndicator", m_goCompletedIndicator),
         Mark(IconBadge("palette", Colors::Accent), Anchor::BottomRight).As("PlayedIndicator", m_goPlayedIndicator),
         Mark(Badge(Term("NewPicture")), Anchor::TopLeft).As("NewIndicator", m_goNewIndicator),
