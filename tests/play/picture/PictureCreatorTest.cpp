@@ -148,7 +148,7 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
         }
     }
     Texture lines(std::move(field));
-    Texture art(std::move(drawn));
+    Texture art{Bitmap(drawn)};
     const LevelInfoPtr picture = WithFile("plain", GridLevel(2, 1, 1, kSide));
     picture->levelLineSprite = lines;
     picture->levelOrgTexture = art;
@@ -174,6 +174,17 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
     Creator().GetImageLine()->SetEnabled(false);
     RunFor(0.5f);
     EXPECT_THAT(shownAt(kSide - 4, kSide / 2), IsColor(Color::Hex(0x1e46c8), 8));
+
+    // Art smaller than the map, as a device with little memory holds it, is too soft beside the lines to look past, and
+    // a filled region shows it as it was drawn there too.
+    Texture smallArt(drawn.FittedWithin(kSide));
+    picture->levelOrgTexture = smallArt;
+    Open(picture);
+    RunFor(0.5f);
+    const Color32 whileColoured = shownAt(kSide - 4, kSide / 2);
+    Creator().GetImageLine()->SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_THAT(whileColoured, IsColor(Color::From(shownAt(kSide - 4, kSide / 2)), 8));
 }
 
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
