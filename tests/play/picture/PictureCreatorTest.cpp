@@ -129,14 +129,15 @@ TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
 TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThem)
 {
     // Red and green halves, with a line along their border down the middle of a stroke that is wider than it: blue on
-    // the red side, and on the green side a shade of green. In the top and bottom quarters, a white highlight lies
-    // along the green side of the stroke, further in.
+    // the red side, and on the green side a shade of green. In the bottom quarter, a white highlight lies along the
+    // green side of the stroke, further in; the green region's number stands in the top quarter, where a map read
+    // upside down would find the highlight.
     constexpr int kSide = 128;
     const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
     Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
     Bitmap drawn({2 * kSide, kSide}, {0, 0, 0, 0});
     for (int y = 0; y < kSide; ++y) {
-        const bool isHighlit = y < kSide / 4 || y >= kSide * 3 / 4;
+        const bool isHighlit = y < kSide / 4;
         for (int x = 0; x < 2 * kSide; ++x) {
             const float alpha = std::max(0.0f, 0.5f + (1.5f - fromBorder(x)) / 8);
             field.At(x, y) = {0, 0, 0, static_cast<uint8_t>(std::lround(alpha * 255))};
@@ -149,7 +150,10 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
     }
     Texture lines(std::move(field));
     Texture art{Bitmap(drawn)};
-    const LevelInfoPtr picture = WithFile("plain", GridLevel(2, 1, 1, kSide));
+    LevelFileData file = GridLevel(2, 1, 1, kSide);
+    file.regions[1].numberX = kSide + 8;
+    file.regions[1].numberY = kSide - 1 - kSide / 8;
+    const LevelInfoPtr picture = WithFile("plain", std::move(file));
     picture->levelLineSprite = lines;
     picture->levelOrgTexture = art;
     Open(picture);
