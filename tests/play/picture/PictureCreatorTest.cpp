@@ -131,8 +131,9 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
     // Red and green halves, with a line along their border down the middle of a stroke that is wider than it: blue on
     // the red side, and on the green side a shade of green. In the bottom quarter, a white highlight lies along the
     // green side of the stroke, further in; the green region's number stands in the top quarter, where a map read
-    // upside down would find the highlight.
-    constexpr int kSide = 128;
+    // upside down would find the highlight, and beyond the 256th column, where one that lost a number's upper byte
+    // would find red.
+    constexpr int kSide = 192;
     const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
     Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
     Bitmap drawn({2 * kSide, kSide}, {0, 0, 0, 0});
@@ -151,7 +152,7 @@ TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThe
     Texture lines(std::move(field));
     Texture art{Bitmap(drawn)};
     LevelFileData file = GridLevel(2, 1, 1, kSide);
-    file.regions[1].numberX = kSide + 8;
+    file.regions[1].numberX = 2 * kSide - kSide / 8;
     file.regions[1].numberY = kSide - 1 - kSide / 8;
     const LevelInfoPtr picture = WithFile("plain", std::move(file));
     picture->levelLineSprite = lines;
