@@ -8,6 +8,7 @@
 namespace Palwick {
 
 class ColorTally;
+class ColouringArt;
 
 /// One picture: its entry in the list, what the player has done with it, and whatever of it is loaded. The catalogue
 /// makes one for each picture and keeps it for the whole run.
@@ -57,6 +58,8 @@ public:
     Ref<Texture> levelFinishIcon;
     Ref<Texture> levelLineSprite;
     Ref<Texture> levelOrgTexture;
+    /// Read with the art, whose bundle may hold none.
+    std::shared_ptr<ColouringArt> levelColouringArt;
 
     /// The thumbnail that shows the player's progress.
     std::unique_ptr<Texture> levelIconDevice;

@@ -1,10 +1,13 @@
 #include "content/loading/LevelFileLoader.h"
 
 #include "content/art/ResMgr.h"
+#include "content/level/ColouringArt.h"
 #include "content/level/LevelInfo.h"
 #include "content/loading/LevelResDownloadState.h"
 #include "content/loading/LoadWorker.h"
 #include "content/updates/BundleResMgr.h"
+#include "content/updates/UpdateMgr.h"
+#include "engine/assets/Bundle.h"
 #include "engine/core/Time.h"
 #include "framework/config/RynGameConfig.h"
 #include "framework/config/RynResourcesLoader.h"
@@ -245,7 +248,24 @@ LevelFileLoader::LoadResult LevelFileLoader::Check()
     }
     if (!HasArt(*m_level, m_isLowMemory)) return LoadResult::InProgress;
     m_level->SetFileData(m_worker->Data());
+    ReadColouringArt();
     return LoadResult::Complete;
+}
+
+/// From the art's own bundle, which is open now. The art of a device with little memory, a thumbnail, has none.
+void LevelFileLoader::ReadColouringArt()
+{
+    Texture* art = m_level->levelOrgTexture.Get();
+    const std::shared_ptr<ColouringArt>& held = m_level->levelColouringArt;
+    if (m_isLowMemory || !art || (held && held->IsFor(*art))) return;
+    const LevelResData& config = m_level->configData;
+    std::string bytes;
+    if (m_level->IsShipped()) {
+        bytes = RynResourcesLoader::S().LoadText(config.AssetGameBundleName(), config.AssetColouringArtName());
+    } else if (const Ref<Bundle> bundle = UpdateMgr::S().FindWebLoadedBundle(config.AssetGameBundleName())) {
+        if (const Ref<TextAsset> text = bundle->Load<TextAsset>(config.AssetColouringArtName())) bytes = text->Bytes();
+    }
+    m_level->levelColouringArt = ColouringArt::Read(bytes, *art, m_level->UniqueName());
 }
 
 void LevelFileLoader::Cancel()

@@ -43,6 +43,7 @@ private:
     void RequestArt(const std::string& bundleName, const std::string& assetName, Ref<Texture>& slot);
 
     void Parse(const TextAsset& levelFile);
+    void ReadColouringArt();
     void OnParsed();
     void PartDone();
     void Fail(const std::string& error);

@@ -55,6 +55,7 @@ public:
     std::string AssetBytesName() const { return AssetUniqueName() + "_bytes"; }
     std::string AssetLineName() const { return AssetUniqueName() + "-line"; }
     std::string AssetOrgName() const { return AssetUniqueName() + "-org"; }
+    std::string AssetColouringArtName() const { return AssetUniqueName() + "-colouring"; }
     /// Each thumbnail is alone in a bundle of its own name.
     std::string AssetIconName() const { return AssetUniqueName() + kIconSuffix; }
     std::string AssetFinishIconName() const { return AssetUniqueName() + kFinishIconSuffix; }

@@ -73,14 +73,6 @@ struct RegionMapStyle {
     Color patternDark;
     bool showsGray = false;
     Color linesTint = kTransparent;
-    /// Where each pixel of the map looks past a stroke of the drawing that lies along a line, as `DrawPastStrokes`
-    /// finds it: with lines, the regions that show the art show it from there.
-    TextureLayer pastStrokes;
-    bool looksPastStrokes = false;
-    /// Draws that map instead of the picture, reading each region's own colour at its number: two bytes of x, then two
-    /// of y, in pixels of the map, in its texel for the region's id.
-    bool findsPastStrokes = false;
-    TextureLayer numbers;
 
     bool operator==(const RegionMapStyle&) const = default;
 };
@@ -100,16 +92,6 @@ struct DrawState {
 
     bool operator==(const DrawState&) const = default;
 };
-
-inline bool LooksPastStrokes(const DrawState& state)
-{
-    return state.regionMap && state.regionMap->looksPastStrokes;
-}
-
-inline bool FindsPastStrokes(const DrawState& state)
-{
-    return state.regionMap && state.regionMap->findsPastStrokes;
-}
 
 /// Some of the list's own indices, or a whole buffer with its transform and tint.
 struct DrawCall {

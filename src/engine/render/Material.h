@@ -25,10 +25,7 @@ enum class Shader {
     /// when its alpha is even, else its own colour, or with "_ShowsGray" at 1 the art in greys; and in the alpha's
     /// upper seven bits, how much a chequered pattern of "_PatternLight" and "_PatternDark" covers it, with two squares
     /// on a side every "_PatternPeriod" pixels of the map. "_Lines", if set, is a distance field drawn over it all in
-    /// "_LinesTint", as `DistanceField` would draw it. With lines, "_PastStrokes" (`Texels::DataPairs`, which
-    /// `DrawPastStrokes` makes) says where each region that shows the art shows, beside its lines, the art from a
-    /// little
-    /// further in, because a stroke of the drawing wider than the lines lies along them.
+    /// "_LinesTint", as `DistanceField` would draw it.
     RegionMap,
 };
 

@@ -81,7 +81,6 @@ std::optional<RegionMapStyle> RegionMapOf(const Material& material)
     const Ref<Texture> looks = material.GetTexture("_Looks");
     if (!regions || !looks) return {};
     const Ref<Texture> lines = material.GetTexture("_Lines");
-    const Ref<Texture> pastStrokes = lines ? material.GetTexture("_PastStrokes") : nullptr;
     return RegionMapStyle{.regions = LayerOf(*regions),
         .looks = LayerOf(*looks),
         .lines = LayerOf(lines ? *lines : *regions),
@@ -89,9 +88,7 @@ std::optional<RegionMapStyle> RegionMapOf(const Material& material)
         .patternLight = material.GetColor("_PatternLight"),
         .patternDark = material.GetColor("_PatternDark"),
         .showsGray = material.GetFloat("_ShowsGray") > 0,
-        .linesTint = lines ? material.GetColor("_LinesTint") : kTransparent,
-        .pastStrokes = pastStrokes ? LayerOf(*pastStrokes) : TextureLayer{},
-        .looksPastStrokes = pastStrokes != nullptr};
+        .linesTint = lines ? material.GetColor("_LinesTint") : kTransparent};
 }
 
 /// False when there is nothing to draw.
@@ -195,33 +192,6 @@ DrawList Paint(const std::vector<Placement>& stack, PixelSize size, Color backgr
             batcher.Add(item->drawing);
     }
     return list;
-}
-
-void DrawPastStrokes(
-    const Texture& art, const Texture& regions, const Texture& numbers, const Texture& lines, Texture& target)
-{
-    GlContext::Require();
-    const Vec2 size = target.Size().AsVec2();
-    DrawList list{.size = target.Size(), .background = kTransparent, .indices = {0, 1, 2, 0, 2, 3}};
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
-        list.vertices.push_back(
-            {.position = {corner.x * size.x, corner.y * size.y}, .uv = corner, .color = kWhite.To32()});
-    TextureStorage& artStorage = TextureStorage::Of(art);
-    const RegionMapStyle map{.regions = LayerOf(regions),
-        .looks = LayerOf(regions),
-        .lines = LayerOf(lines),
-        .findsPastStrokes = true,
-        .numbers = LayerOf(numbers)};
-    list.calls.push_back({.state = {.shader = Shader::RegionMap,
-                              .texture = &artStorage,
-                              .textureRevision = artStorage.Revision(),
-                              .blends = false,
-                              .clip = Rect::Between({}, size),
-                              .regionMap = map},
-        .indexCount = list.indices.size(),
-        .tint = kWhite});
-    DrawIntoTexture(list, target);
-    StartDrawing();
 }
 
 void DrawFlat(const Mesh& mesh, Texture& target, Color background)

@@ -15,10 +15,4 @@ DrawList Paint(const std::vector<Placement>& stack, PixelSize size, Color backgr
 /// background. The mesh's units are the texture's pixels: it may be a map of areas, drawn where a rasteriser would.
 void DrawFlat(const Mesh& mesh, Texture& target, Color background);
 
-/// Finds, once for a picture, where each pixel of its map of regions looks past a stroke of the drawing that lies
-/// along a line, into `target` (`Texels::DataPairs`, the map's size): see `Shader::RegionMap`'s "_PastStrokes". The
-/// numbers are where each region's number stands, as `RegionMapStyle::numbers` holds them.
-void DrawPastStrokes(
-    const Texture& art, const Texture& regions, const Texture& numbers, const Texture& lines, Texture& target);
-
 } // namespace Engine

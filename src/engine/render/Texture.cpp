@@ -4,7 +4,9 @@
 #include "engine/core/Error.h"
 #include "engine/render/gl/TextureStorage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace Engine {
 
@@ -122,13 +124,10 @@ void Texture::HoldFor(int side)
     m_decode = {};
 }
 
-void Texture::SetPatch(int x, int y, Bitmap patch)
+void Texture::HoldWhole()
 {
-    if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())
-        throw Error("ArgumentOutOfRange", "the patch does not lie inside the texture");
     App().RequestDraw();
     if (m_reduction > 1) {
-        // Patched, the pixels are no longer the decoded ones, and are held whole.
         Bitmap whole = Pixels();
         m_reduction = 1;
         if (m_storage)
@@ -136,12 +135,35 @@ void Texture::SetPatch(int x, int y, Bitmap patch)
         else
             m_pending = std::move(whole);
     }
-    // Pixels still to be decoded are decoded before the patch goes over them.
     if (!m_storage && m_pending.pixels.empty()) m_pending = Pixels();
     m_decode = {};
+}
+
+void Texture::SetPatch(int x, int y, Bitmap patch)
+{
+    if (x < 0 || y < 0 || x + patch.size.width > Width() || y + patch.size.height > Height())
+        throw Error("ArgumentOutOfRange", "the patch does not lie inside the texture");
+    HoldWhole();
     if (m_storage) return m_storage->Write(x, y, std::move(patch));
     for (int row = 0; row < patch.size.height; ++row)
         std::copy_n(&patch.At(0, row), patch.size.width, &m_pending.At(x, y + row));
+}
+
+std::vector<Color32> Texture::SwapPixels(std::span<const uint32_t> places, std::span<const Color32> colours)
+{
+    const auto area = static_cast<uint64_t>(Width()) * static_cast<uint64_t>(Height());
+    if (places.size() != colours.size() || std::ranges::any_of(places, [&](uint32_t place) { return place >= area; }))
+        throw Error("ArgumentOutOfRange", "the pixels do not lie inside the texture");
+    HoldWhole();
+    // Once drawn, the pixels live on the graphics card, and are read back and sent again whole.
+    Bitmap drawn = m_storage ? m_storage->Read() : Bitmap{};
+    Bitmap& pixels = m_storage ? drawn : m_pending;
+    std::vector<Color32> was;
+    was.reserve(places.size());
+    for (size_t index = 0; index < places.size(); ++index)
+        was.push_back(std::exchange(pixels.pixels[places[index]], colours[index]));
+    if (m_storage) m_storage->Replace(std::move(drawn));
+    return was;
 }
 
 } // namespace Engine

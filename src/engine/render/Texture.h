@@ -4,6 +4,7 @@
 #include "engine/assets/Bitmap.h"
 
 #include <functional>
+#include <span>
 
 namespace Engine {
 
@@ -62,6 +63,9 @@ public:
     void HoldFor(int side);
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);
+    /// Replaces the pixels at these places, each counted in rows from the top left, with these colours, and gives
+    /// back what they were. For a few scattered pixels of a large image, which only the first drawing uploads cheaply.
+    std::vector<Color32> SwapPixels(std::span<const uint32_t> places, std::span<const Color32> colours);
 
     /// Decodes now the pixels that `decode` would make at the first drawing, for a loader that has a moment for it: a
     /// large image decoded in the middle of a frame stalls that frame.
@@ -90,6 +94,8 @@ private:
 
     /// The pixels that are to be drawn, decoded if they are still to be.
     Bitmap& Pending() const;
+    /// Before the pixels are changed, which are then no longer the decoded ones: held whole, and decoded if need be.
+    void HoldWhole();
 
     PixelSize m_size;
     mutable Bitmap m_pending;

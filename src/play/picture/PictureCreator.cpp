@@ -117,8 +117,8 @@ void PictureCreator::SetupMap(const LevelInfoPtr& levelInfo, const PictureOption
     const Texture* pattern = options.selectedRegionImage.Get();
     m_mapShowsSelection = pattern != nullptr;
     m_map->SetColor(PictureLook::ArtTint(*levelInfo));
-    m_map->Setup(*m_mapFile, options.art, pattern ? *PictureLook::ChequersOf(*pattern) : PictureLook::Chequers{},
-        levelInfo->configData.IsGrayColor(), PictureLook::IsSeeThrough(*levelInfo));
+    m_map->Setup(levelInfo, options.art, pattern ? *PictureLook::ChequersOf(*pattern) : PictureLook::Chequers{},
+        levelInfo->configData.IsGrayColor());
     for (const Region& region : m_mapFile->regions)
         UpdateLook(region);
 }

@@ -1,12 +1,11 @@
 #include "play/picture/RegionMap.h"
 
+#include "content/level/ColouringArt.h"
 #include "content/level/LevelFileData.h"
+#include "content/level/LevelInfo.h"
 #include "engine/render/Painter.h"
 #include "play/picture/PictureLook.h"
 #include "play/picture/RegionShape.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace Palwick {
 
@@ -48,21 +47,6 @@ PixelSize LooksSize(const LevelFileData& file)
     return {RegionMap::kLooksWidth, static_cast<int>(file.regions.size() / RegionMap::kLooksWidth) + 1};
 }
 
-/// In the looks' layout: two bytes of x, then two of y, each within the picture, whatever the file says.
-Bitmap NumberTexels(const LevelFileData& file)
-{
-    Bitmap numbers(LooksSize(file));
-    for (size_t id = 0; id < file.regions.size(); ++id) {
-        const Region& region = file.regions[id];
-        const auto x = static_cast<unsigned>(std::clamp(region.numberX, 0, file.imageWidth - 1));
-        const auto y = static_cast<unsigned>(std::clamp(region.numberY, 0, file.imageHeight - 1));
-        numbers.At(static_cast<int>(id % RegionMap::kLooksWidth), static_cast<int>(id / RegionMap::kLooksWidth)) = {
-            static_cast<uint8_t>(x & 0xff), static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y & 0xff),
-            static_cast<uint8_t>(y >> 8)};
-    }
-    return numbers;
-}
-
 } // namespace
 
 bool RegionMap::Fits(const LevelFileData& file)
@@ -73,8 +57,7 @@ bool RegionMap::Fits(const LevelFileData& file)
 
 RegionMap::RegionMap(const LevelFileData& file)
     : m_regions({file.imageWidth, file.imageHeight}, IdTexels(file)),
-      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_numbers(NumberTexels(file)),
-      m_looksData(m_looks.Pixels()), m_regionCount(static_cast<int>(file.regions.size()))
+      m_looks(Bitmap(LooksSize(file), {0, 0, 0, 0}), Texels::Data), m_looksData(m_looks.Pixels())
 {
     DrawIds(file, m_regions);
 }
@@ -88,21 +71,10 @@ void RegionMap::SetLook(int regionId, const RegionLook& look)
     const Color32 texel{look.color.r, look.color.g, look.color.b, static_cast<uint8_t>(cover << 1 | look.isOwn)};
     Color32& held = m_looksData.At(x, y);
     if (held == texel) return;
-    if (regionId < m_regionCount) m_ownLooks += (texel.a & 1) - (held.a & 1);
     held = texel;
     if (m_firstChangedRow == m_endChangedRow) m_firstChangedRow = m_endChangedRow = y;
     m_firstChangedRow = std::min(m_firstChangedRow, y);
     m_endChangedRow = std::max(m_endChangedRow, y + 1);
-}
-
-Texture& RegionMap::PastStrokes(const Texture& art, const Texture& lines)
-{
-    if (!m_pastStrokes) {
-        m_pastStrokes.emplace(m_regions.Size(), Texels::DataPairs);
-        const Texture numbers(std::exchange(m_numbers, {}), Texels::Data);
-        DrawPastStrokes(art, m_regions, numbers, lines, *m_pastStrokes);
-    }
-    return *m_pastStrokes;
 }
 
 void RegionMap::SendChanges()
@@ -115,11 +87,11 @@ void RegionMap::SendChanges()
     m_firstChangedRow = m_endChangedRow = 0;
 }
 
-void PictureMap::Setup(const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern,
-    bool showsGray, bool looksPastStrokes)
+void PictureMap::Setup(
+    const LevelInfoPtr& picture, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray)
 {
-    m_map.emplace(file);
-    m_looksPastStrokes = looksPastStrokes;
+    m_map.emplace(*picture->FileData());
+    m_picture = picture;
     m_material.SetTexture("_Regions", m_map->Regions());
     m_material.SetTexture("_Looks", m_map->Looks());
     m_material.SetColor("_PatternLight", pattern.light);
@@ -137,9 +109,10 @@ void PictureMap::Clear()
 {
     SetEnabled(false);
     SetTexture({});
-    for (const char* map : {"_Regions", "_Looks", "_Lines", "_PastStrokes"})
+    for (const char* map : {"_Regions", "_Looks", "_Lines"})
         m_material.SetTexture(map, {});
     m_map.reset();
+    m_picture.reset();
 }
 
 Appearance PictureMap::PrepareToDraw(PixelDensity density)
@@ -153,17 +126,8 @@ Appearance PictureMap::PrepareToDraw(PixelDensity density)
     m_material.SetFloat("_EdgeAlphaThreshold", strokes ? strokes->GetFloat("_EdgeAlphaThreshold") : 0);
     m_material.SetFloat("_ShowOutline", strokes ? strokes->GetFloat("_ShowOutline") : 0);
     m_material.SetColor("_EdgeColor", strokes ? strokes->GetColor("_EdgeColor") : kWhite);
-    // Art smaller than the map, as a device with little memory has, is too soft beside the lines to look past.
-    const Texture* art = GetTexture().Get();
-    const bool isArtWhole = art && m_map && art->Size().width >= m_map->Regions().Size().width &&
-        art->Size().height >= m_map->Regions().Size().height;
-    // Found as the picture first shows, rather than at its first fill.
-    if (m_looksPastStrokes && showsLines && isArtWhole) {
-        Texture& pastStrokes = m_map->PastStrokes(*art, *lines->GetTexture());
-        m_material.SetTexture("_PastStrokes", m_map->ShowsArt() ? Ref<Texture>(pastStrokes) : Ref<Texture>());
-    } else {
-        m_material.SetTexture("_PastStrokes", {});
-    }
+    // Every view of the picture agrees, so that the art changes only as the picture is finished or begun again.
+    if (m_picture && m_picture->levelColouringArt) m_picture->levelColouringArt->Show(!m_picture->completed);
     return Graphic::PrepareToDraw(density);
 }
 

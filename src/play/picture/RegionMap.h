@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/level/LevelInfoPtr.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -42,24 +43,14 @@ public:
 
     void SetLook(int regionId, const RegionLook& look);
     void SendChanges();
-    /// Whether some region shows the art.
-    bool ShowsArt() const { return m_ownLooks < m_regionCount; }
-    /// Where each pixel looks past a stroke of the art that lies along the lines, found the first time it is asked
-    /// for; the art must be as large as the map.
-    Texture& PastStrokes(const Texture& art, const Texture& lines);
 
 private:
     Texture m_regions;
     Texture m_looks;
-    std::optional<Texture> m_pastStrokes;
-    /// Where each region's number stands, which finding `m_pastStrokes` reads and then lets go.
-    Bitmap m_numbers;
     /// What the looks' texture is to hold, and the rows that it does not hold yet.
     Bitmap m_looksData;
     int m_firstChangedRow = 0;
     int m_endChangedRow = 0;
-    int m_regionCount = 0;
-    int m_ownLooks = 0;
 };
 
 /// A whole picture drawn at once from a `RegionMap`: its art, each region's look, the pattern and the lines, in one
@@ -67,10 +58,9 @@ private:
 /// what each region shows.
 class PictureMap : public Graphic {
 public:
-    /// The art is tinted with the graphic's colour. A region's own look is the art in greys if `showsGray`. Where
-    /// filled regions show the art, `looksPastStrokes`, they show it past the strokes that lie along their lines.
-    void Setup(const LevelFileData& file, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray,
-        bool looksPastStrokes);
+    /// The art is tinted with the graphic's colour. A region's own look is the art in greys if `showsGray`. Until the
+    /// picture is finished, its art is the one that the colouring screen shows, where it has one (`ColouringArt`).
+    void Setup(const LevelInfoPtr& picture, Ref<Texture> art, const PictureLook::Chequers& pattern, bool showsGray);
     void Clear();
     /// After a `Setup`.
     RegionMap& Map() { return *m_map; }
@@ -85,7 +75,7 @@ private:
 
     Material m_material{Shader::RegionMap};
     std::optional<RegionMap> m_map;
-    bool m_looksPastStrokes = false;
+    LevelInfoPtr m_picture;
     Ref<Image> m_lines;
 };
 

@@ -1,5 +1,6 @@
 #include "play/picture/PictureCreator.h"
 
+#include "content/level/ColouringArt.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -126,70 +127,94 @@ TEST_F(PictureCreatorTest, TheLinesLieOverTheRegions)
     EXPECT_THAT(ColorOf(1), IsColor(kWhite));
 }
 
-TEST_F(PictureCreatorTest, BesideItsLinesARegionShowsItsOwnArtNotAStrokeAlongThem)
+/// The colouring art of a picture `side` wide: its width, height and count, a gap before each pixel, their colours.
+std::string ColouringArtBytes(uint32_t side, const std::vector<std::pair<uint32_t, Color32>>& pixels)
 {
-    // Red and green halves, with a line along their border down the middle of a stroke that is wider than it: blue on
-    // the red side, and on the green side a shade of green. In the bottom quarter, a white highlight lies along the
-    // green side of the stroke, further in; the green region's number stands in the top quarter, where a map read
-    // upside down would find the highlight, and beyond the 256th column, where one that lost a number's upper byte
-    // would find red.
-    constexpr int kSide = 192;
-    const auto fromBorder = [](int x) { return std::abs(static_cast<float>(x) + 0.5f - kSide); };
-    Bitmap field({2 * kSide, kSide}, {0, 0, 0, 0});
-    Bitmap drawn({2 * kSide, kSide}, {0, 0, 0, 0});
+    std::string bytes;
+    const auto put = [&](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<char>(value >> shift & 0xff));
+    };
+    put(2 * side);
+    put(side);
+    put(static_cast<uint32_t>(pixels.size()));
+    int64_t last = -1;
+    for (const auto& [place, colour] : pixels) {
+        put(static_cast<uint32_t>(place - last - 1));
+        last = place;
+    }
+    for (const auto& [place, colour] : pixels)
+        bytes += {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+    return bytes;
+}
+
+TEST_F(PictureCreatorTest, WhileColouredTheArtShowsItsColouringArtAndFinishedAsItWasDrawn)
+{
+    // Red and green halves, with a blue stroke down the red side of their border, which the colouring art paints red.
+    constexpr int kSide = 64;
+    constexpr Color32 kRed{200, 40, 40, 255};
+    constexpr Color32 kBlue{30, 70, 200, 255};
+    Bitmap drawn({2 * kSide, kSide}, {40, 180, 90, 255});
+    std::vector<std::pair<uint32_t, Color32>> colouring;
     for (int y = 0; y < kSide; ++y) {
-        const bool isHighlit = y < kSide / 4;
-        for (int x = 0; x < 2 * kSide; ++x) {
-            const float alpha = std::max(0.0f, 0.5f + (1.5f - fromBorder(x)) / 8);
-            field.At(x, y) = {0, 0, 0, static_cast<uint8_t>(std::lround(alpha * 255))};
-            const bool isStroke = fromBorder(x) < 4.5f;
-            const bool isHighlight = isHighlit && !isStroke && fromBorder(x) < 12;
-            drawn.At(x, y) = x < kSide ? (isStroke ? Color32{30, 70, 200, 255} : Color32{200, 40, 40, 255})
-                : isHighlight          ? Color32{255, 255, 255, 255}
-                                       : (isStroke ? Color32{40, 160, 80, 255} : Color32{40, 180, 90, 255});
+        for (int x = 0; x < kSide; ++x) {
+            const bool isStroke = x >= kSide - 6;
+            drawn.At(x, y) = isStroke ? kBlue : kRed;
+            if (isStroke) colouring.emplace_back(y * 2 * kSide + x, kRed);
         }
     }
-    Texture lines(std::move(field));
     Texture art{Bitmap(drawn)};
-    LevelFileData file = GridLevel(2, 1, 1, kSide);
-    file.regions[1].numberX = 2 * kSide - kSide / 8;
-    file.regions[1].numberY = kSide - 1 - kSide / 8;
-    const LevelInfoPtr picture = WithFile("plain", std::move(file));
-    picture->levelLineSprite = lines;
+    const LevelInfoPtr picture = WithFile("plain", GridLevel(2, 1, 1, kSide));
     picture->levelOrgTexture = art;
-    Open(picture);
-    Fill(0);
-    Fill(1);
-    RunFor(0.5f);
-    ASSERT_TRUE(Creator().DrawsArt());
+    picture->levelColouringArt = ColouringArt::Read(ColouringArtBytes(kSide, colouring), art, "plain");
+    ASSERT_TRUE(picture->levelColouringArt);
     const auto shownAt = [&](int x, int y) {
-        Region at = Game().ActiveLevelInfo()->FileData()->regions[x < kSide ? 0 : 1];
+        Region at = Game().ActiveLevelInfo()->FileData()->regions[0];
         at.numberX = x;
         at.numberY = y;
         return Testing::PixelAt(m_area->NumberScreenPosition(at));
     };
-    // Three and a half pixels from the border, outside the line but within the stroke. The shade stays, and so does
-    // the highlight beyond it: it does not grow to the line.
-    EXPECT_THAT(shownAt(kSide - 4, kSide / 2), IsColor(Color::Hex(0xc82828), 8));
-    EXPECT_THAT(shownAt(kSide + 3, kSide / 2), IsColor(Color::Hex(0x28a050), 8));
-    EXPECT_THAT(shownAt(kSide + 3, kSide / 8), IsColor(Color::Hex(0x28a050), 8));
-    EXPECT_THAT(shownAt(kSide + 8, kSide / 8), IsColor(kWhite, 8));
-
-    // A finished picture shows its art as it was drawn, without lines.
-    Creator().GetImageLine()->SetEnabled(false);
-    RunFor(0.5f);
-    EXPECT_THAT(shownAt(kSide - 4, kSide / 2), IsColor(Color::Hex(0x1e46c8), 8));
-
-    // Art smaller than the map, as a device with little memory holds it, is too soft beside the lines to look past, and
-    // a filled region shows it as it was drawn there too.
-    Texture smallArt(drawn.FittedWithin(kSide));
-    picture->levelOrgTexture = smallArt;
     Open(picture);
+    Fill(0);
     RunFor(0.5f);
-    const Color32 whileColoured = shownAt(kSide - 4, kSide / 2);
-    Creator().GetImageLine()->SetEnabled(false);
-    RunFor(0.5f);
-    EXPECT_THAT(whileColoured, IsColor(Color::From(shownAt(kSide - 4, kSide / 2)), 8));
+    ASSERT_TRUE(Creator().DrawsArt());
+    EXPECT_THAT(shownAt(kSide - 3, kSide / 2), IsColor(Color::From(kRed), 8));
+    EXPECT_THAT(shownAt(kSide / 2, kSide / 2), IsColor(Color::From(kRed), 8));
+
+    // Finished, and begun again.
+    for (const bool isFinished : {true, false}) {
+        picture->completed = isFinished;
+        Creator().GetImageLine()->SetEnabled(!isFinished);
+        RunFor(0.5f);
+        EXPECT_THAT(shownAt(kSide - 3, kSide / 2), IsColor(Color::From(isFinished ? kBlue : kRed), 8)) << isFinished;
+    }
+    EXPECT_EQ(art.Pixels().At(kSide - 3, 0), kRed);
+}
+
+TEST_F(PictureCreatorTest, ColouringArtIsReadOnlyWhereItFitsTheArtAndShownOnce)
+{
+    Texture art{Bitmap({128, 64}, {0, 0, 0, 255})};
+    const std::string sound = ColouringArtBytes(64, {{0, {1, 2, 3, 255}}, {8191, {4, 5, 6, 255}}});
+    const auto withCount = [&](uint32_t count) {
+        return sound.substr(0, 8) + std::string(reinterpret_cast<const char*>(&count), 4) + sound.substr(12);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", sound.substr(0, 10)},
+        {"of another size", ColouringArtBytes(32, {{0, {1, 2, 3, 255}}})},
+        {"counting more than it holds", withCount(3)},
+        {"outside the art", ColouringArtBytes(64, {{0, {1, 2, 3, 255}}, {8192, {4, 5, 6, 255}}})},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_FALSE(ColouringArt::Read(bytes, art, "test")) << what;
+    EXPECT_FALSE(ColouringArt::Read("", art, "test"));
+    const std::shared_ptr<ColouringArt> read = ColouringArt::Read(sound, art, "test");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PixelCount(), 2u);
+    read->Show(true);
+    EXPECT_EQ(art.Pixels().pixels.back(), (Color32{4, 5, 6, 255}));
+    read->Show(true);
+    read->Show(false);
+    EXPECT_EQ(art.Pixels().pixels.back(), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)

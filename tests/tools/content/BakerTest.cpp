@@ -1,9 +1,11 @@
 #include "bake/Baker.h"
 
+#include "bake/ColouringArt.h"
 #include "bake/LevelChecks.h"
 #include "bake/PastTheLines.h"
 #include "content/level/LevelFileParser.h"
 #include "image/Png.h"
+#include "image/SvgDocument.h"
 #include "pipeline/SinglePicture.h"
 #include "support/Folders.h"
 #include "support/Isolation.h"
@@ -189,23 +191,64 @@ constexpr std::string_view kWedge = R"(<rect width="192" height="192" fill="#306
     <path d="M91 60h10l-5 14z" fill="#e86c8f"/><rect x="92" y="120" width="8" height="72" fill="#e86c8f"/>
     <circle cx="40" cy="130" r="3" fill="#202020"/>)";
 
-TEST(Baker, ShowsNoSpeckPastTheLinesWhereASliverWasShared)
+TEST(Baker, ShowsNoSpeckPastTheLinesWhileColouringWhereASliverWasShared)
 {
     const BakedPicture picture = BakeShapes(kWedge);
     ASSERT_EQ(picture.level.regions.size(), 3u);
-    for (const Baking::Stray& stray : FindStrays(picture.level, picture.lineArt, picture.art)) {
+    ASSERT_FALSE(picture.colouringArt.values.empty());
+    for (const Baking::Stray& stray : FindStrays(picture.level, picture.lineArt, picture.colouringArt)) {
         if (stray.centre.y < 100)
             ADD_FAILURE() << stray.pixels << " pixels of another colour in region " << stray.region << " at ("
                           << stray.centre.x << ", " << stray.centre.y << ")";
     }
     constexpr Pixel kPink{0xe8, 0x6c, 0x8f, 255};
-    // Beside the line through the wedge, each region shows its own colour.
-    EXPECT_EQ(picture.art.At(93, 62), (Pixel{0x30, 0x60, 0xd0, 255}));
-    EXPECT_EQ(picture.art.At(98, 62), (Pixel{0x30, 0xb0, 0x70, 255}));
-    // The stripe and a dot inside one region are details of the drawing, which a finished picture shows.
+    constexpr Pixel kOwnBlue{0x30, 0x60, 0xd0, 255};
+    constexpr Pixel kOwnGreen{0x30, 0xb0, 0x70, 255};
+    // Beside the line through the wedge, and along the stripe that the line runs down, each region shows its own
+    // colour while it is coloured.
+    EXPECT_EQ(picture.colouringArt.At(93, 62), kOwnBlue);
+    EXPECT_EQ(picture.colouringArt.At(98, 62), kOwnGreen);
+    EXPECT_EQ(picture.colouringArt.At(93, 150), kOwnBlue);
+    EXPECT_EQ(picture.colouringArt.At(98, 150), kOwnGreen);
+    // The finished picture shows the wedge and the stripe as they were drawn; a dot inside one region is its own.
+    for (const Image* art : {&picture.art, &picture.colouringArt})
+        EXPECT_EQ(art->At(40, 130), (Pixel{0x20, 0x20, 0x20, 255}));
+    EXPECT_EQ(picture.art.At(93, 62), kPink);
     EXPECT_EQ(picture.art.At(93, 150), kPink);
     EXPECT_EQ(picture.art.At(98, 150), kPink);
-    EXPECT_EQ(picture.art.At(40, 130), (Pixel{0x20, 0x20, 0x20, 255}));
+
+    // The game bundle holds what the colouring screen shows, apart.
+    const FileSet game = UnpackBundle(picture.Bundles("wedge").at("wedge-game"));
+    EXPECT_EQ(DecodePng(game.at("wedge-org.png")).values, picture.art.values);
+    EXPECT_EQ(
+        Baking::WithColouringArt(picture.art, game.at("wedge-colouring.bytes")).values, picture.colouringArt.values);
+}
+
+/// The smooth and crisp drawing: a baked picture's art is the one, with the blends along its edges kept coarse
+/// toward the other.
+TEST(Baker, LeavesEveryPixelOfTheArtAsItWasDrawn)
+{
+    for (const std::string_view shapes : {kDisc, kWedge}) {
+        const BakedPicture picture = BakeShapes(shapes);
+        SvgDocument drawing(Drawing(shapes));
+        const Image smooth = drawing.RenderOnWhite(kSide, kSide);
+        drawing.UseCrispEdges();
+        const Image crisp = drawing.RenderOnWhite(kSide, kSide);
+        int changed = 0;
+        for (size_t index = 0; index < smooth.values.size(); ++index) {
+            const auto isBlendOf = [](uint8_t baked, uint8_t blend, uint8_t own) {
+                return baked >= std::min(blend, own) && baked <= std::max(blend, own) && std::abs(baked - blend) < 12;
+            };
+            const Pixel baked = picture.art.values[index];
+            const Pixel blend = smooth.values[index];
+            const Pixel own = crisp.values[index];
+            const bool isDrawn = blend == own ? baked == blend
+                                              : isBlendOf(baked.r, blend.r, own.r) &&
+                    isBlendOf(baked.g, blend.g, own.g) && isBlendOf(baked.b, blend.b, own.b);
+            changed += isDrawn ? 0 : 1;
+        }
+        EXPECT_EQ(changed, 0) << shapes;
+    }
 }
 
 TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
@@ -226,7 +269,6 @@ TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
             unlined.At(x, y) = {};
     }
 
-    using enum Baking::Showing;
     const struct {
         const char* what;
         Image lineArt;
@@ -245,10 +287,11 @@ TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
         {"no line between the disc and the ground", unlined, picture.art, Baking::Point{90, 50}},
     };
     for (const auto& test : cases) {
-        for (const Baking::Showing showing : {Art, WhileColouring}) {
-            const std::vector<Baking::Stray> strays = FindStrays(picture.level, test.lineArt, test.art, showing);
-            const bool isShown = test.stray && (showing == Art || test.showsWhileColouring);
-            EXPECT_EQ(strays.empty(), !isShown) << test.what << (showing == Art ? " in the art" : " while colouring");
+        for (const bool isColouring : {false, true}) {
+            const Image shown = isColouring ? WhileColouring(picture.level, test.lineArt, test.art) : test.art;
+            const std::vector<Baking::Stray> strays = FindStrays(picture.level, test.lineArt, shown);
+            const bool isShown = test.stray && (!isColouring || test.showsWhileColouring);
+            EXPECT_EQ(strays.empty(), !isShown) << test.what << (isColouring ? " while colouring" : " in the art");
             for (const Baking::Stray& stray : strays) {
                 EXPECT_NEAR(stray.centre.x, test.stray->x, 6) << test.what;
                 EXPECT_NEAR(stray.centre.y, test.stray->y, 6) << test.what;

@@ -1,9 +1,11 @@
 #include "bake/Baker.h"
 
+#include "bake/ColouringArt.h"
 #include "bake/Lab.h"
 #include "bake/LevelAssembly.h"
 #include "bake/LevelChecks.h"
 #include "bake/LineArt.h"
+#include "bake/PastTheLines.h"
 #include "bake/Segmentation.h"
 #include "image/Png.h"
 #include "image/SvgDocument.h"
@@ -56,9 +58,10 @@ Image WithCoarseBlends(Image smooth, const Image& crisp)
     return smooth;
 }
 
-/// A crumb of a sliver whose colour is unlike its region's takes the colour of the region's nearest pixel of its own,
-/// and the region's pixels beside it lose their blend with it. Otherwise the sliver's colour would show beside the line
-/// that runs through it, as a speck. A crumb of shading, as a band of a gradient is, stays as it was drawn.
+/// While the picture is coloured, a crumb of a sliver whose colour is unlike its region's shows the colour of the
+/// region's nearest pixel of its own, and the region's pixels beside it lose their blend with it. Otherwise the
+/// sliver's colour would show beside the line that runs through it, as a speck. A crumb of shading, as a band of a
+/// gradient is, stays as it was drawn, and so does every crumb in the finished picture, which has no lines.
 Image WithoutCrumbs(Image art, const RegionMap& map, const Image& crisp)
 {
     const Grid<int>& labels = map.labels;
@@ -143,8 +146,10 @@ void AddIconBundle(FileSet& bundles, const std::string& name, const Image& icon)
 FileSet BakedPicture::Bundles(const std::string& name) const
 {
     FileSet bundles;
-    bundles[name + kGameSuffix] = PackBundle({{name + "_bytes.bytes", level.Encode()},
-        {name + "-line.png", EncodePng(lineArt)}, {name + kArtSuffix, EncodePng(art)}});
+    FileSet game{{name + "_bytes.bytes", level.Encode()}, {name + "-line.png", EncodePng(lineArt)},
+        {name + kArtSuffix, EncodePng(art)}};
+    if (!colouringArt.values.empty()) game[name + kColouringArtSuffix] = EncodeColouringArt(art, colouringArt);
+    bundles[name + kGameSuffix] = PackBundle(game);
     AddIconBundle(bundles, name + kIconSuffix, icon);
     AddIconBundle(bundles, name + kFinishedIconSuffix, finishedIcon);
     return bundles;
@@ -169,7 +174,9 @@ BakedPicture Bake(std::string_view svg, const BakeOptions& options)
 
     const LineArt lines(borders, side, side);
     picture.lineArt = lines.DistanceField();
-    picture.art = flat ? FlatArt(map, swatches) : WithoutCrumbs(WithCoarseBlends(std::move(smooth), crisp), map, crisp);
+    picture.art = flat ? FlatArt(map, swatches) : WithCoarseBlends(std::move(smooth), crisp);
+    if (!flat)
+        picture.colouringArt = WhileColouring(picture.level, picture.lineArt, WithoutCrumbs(picture.art, map, crisp));
     const bool grey = options.colouring == Colouring::Grey;
     picture.icon = LinedIcon(grey ? PaleGrey(picture.art) : Image(side, side, kWhitePixel), lines);
     picture.finishedIcon = options.colouring == Colouring::Program ? LinedIcon(picture.art, lines) : Icon(picture.art);

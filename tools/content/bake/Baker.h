@@ -6,7 +6,7 @@
 namespace ContentTool {
 
 /// Raise this whenever the same drawing would bake differently, so that cached pictures are baked again.
-constexpr int kBakerVersion = 3;
+constexpr int kBakerVersion = 6;
 
 /// What the game shows while a picture is coloured, which its thumbnails must match.
 enum class Colouring {
@@ -29,7 +29,10 @@ struct BakeOptions {
 struct BakedPicture {
     Baking::Level level;
     Image lineArt;
+    /// As drawn, which a finished picture shows.
     Image art;
+    /// What the colouring screen shows of the art, where it differs; empty for flat colours.
+    Image colouringArt;
     Image icon;
     Image finishedIcon;
 
@@ -43,6 +46,8 @@ constexpr const char* kIconSuffix = "-icon";
 constexpr const char* kFinishedIconSuffix = "-icon-finish";
 /// What follows a picture's name in the name of its full-colour art, inside its game bundle.
 constexpr const char* kArtSuffix = "-org.png";
+/// And of the pixels where the colouring screen shows other art.
+constexpr const char* kColouringArtSuffix = "-colouring.bytes";
 
 /// Turns any drawing into a checked colour-by-number picture, or refuses it with the reason.
 BakedPicture Bake(std::string_view svg, const BakeOptions& options = {});

@@ -2,7 +2,6 @@
 
 #include "bake/Lab.h"
 #include "bake/RegionMap.h"
-#include "engine/render/PastStrokes.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +22,34 @@ constexpr float kAwayFrom = 4;
 /// The difference between a shape and its shading.
 constexpr float kStrayFrom = 30;
 
-using namespace Engine::PastStrokes;
+/// In pixels from a region's border. A line covers 1.5 of them on each side, and at least 1 at any zoom; a pixel
+/// whose centre lies this near the border is under the line, though half of it may lie beyond.
+constexpr float kUnderLine = 0.25f;
+constexpr float kBesideLine = 2;
+constexpr float kFurtherIn = 5;
+/// A walk up the lines' field that ends this far short of `kFurtherIn` looks past nothing, and one nearer fades in.
+constexpr float kShortOfIt = 2;
+constexpr float kLongestStep = 2;
+constexpr int kMostSteps = 16;
+/// The art that a pixel shows instead is read this much further in, where the region goes on, clear of the blend at
+/// the stroke's edge.
+constexpr float kDeeper = 1.5f;
+
+/// In CIE L*a*b*. Art this close to the art further in is shading, and stays; from `kUnlikeFrom` it gives way wholly.
+constexpr float kLikeUpTo = 20;
+constexpr float kUnlikeFrom = 30;
+/// The art further in is a detail of the region, as a highlight or a seed, where it is farther than the pixel's own
+/// art from the art at the region's number. From this much farther, the pixel keeps its own art: a detail beside a line
+/// does not grow to it.
+constexpr float kDetailFrom = 10;
+/// How much farther a blend may lie from the stroke and the region, in all, than they lie from each other.
+constexpr float kBlendSlack = 8;
+/// A pixel looks past a stroke wholly from this share on, and otherwise not at all.
+constexpr float kWhole = 0.5f;
+/// A band of a stroke starts within this distance of the border, where the line's edge lies.
+constexpr float kLineEdge = 1.5f;
+/// Fewer pixels than this, looked past alone, would be a speck.
+constexpr int kLeastBand = 12;
 
 constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
@@ -142,14 +168,6 @@ float SmoothStep(float from, float to, float value)
     return share * share * (3 - 2 * share);
 }
 
-Pixel Mix(Pixel from, Pixel to, float share)
-{
-    const auto channel = [&](uint8_t one, uint8_t other) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(one) + (static_cast<float>(other) - one) * share));
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), 255};
-}
-
 /// Where each region's number stands, in the images' pixels from the top left, within the picture.
 std::vector<Point> NumberPoints(const Level& level)
 {
@@ -161,18 +179,22 @@ std::vector<Point> NumberPoints(const Level& level)
     return numbers;
 }
 
-/// As the game draws it: the region map's shader follows the same rule and figures.
-Image WhileColouring(
+/// Where each pixel beside the lines would show the art from further in, and from where; -1 where it shows its own.
+struct Looks {
+    Grid<float> share;
+    Grid<Point> from;
+};
+
+Looks LooksPastStrokes(
     const Grid<int>& ids, const Grid<float>& distances, const Image& art, const std::vector<Point>& numbers)
 {
-    Image shown = art;
+    Looks looks{Grid<float>(ids.width, ids.height), Grid<Point>(ids.width, ids.height)};
     for (int y = 0; y < ids.height; ++y) {
         for (int x = 0; x < ids.width; ++x) {
             const int id = ids.At(x, y);
             const Point at{static_cast<float>(x), static_cast<float>(y)};
             const FromBorder here = FromBorderAt(distances, at);
-            if (id == kOutside || here.distance < kUnderLine - 0.75f || here.distance >= kFurtherIn ||
-                here.way == Point{})
+            if (id == kOutside || here.distance < kUnderLine || here.distance >= kFurtherIn || here.way == Point{})
                 continue;
             // Up the field. Where lines meet, the way swings from one side of the ridge between them to the other,
             // and the heading, which keeps half of where it went, follows the ridge out of the corner.
@@ -196,6 +218,13 @@ Image WhileColouring(
             const Lab beside = ToLab(ArtAt(art, at + here.way * (kBesideLine - here.distance)));
             const Lab drawn = ToLab(art.At(x, y));
             const float unlike = std::max(Distance(beside, within), Distance(drawn, within));
+            // Only the stroke that the line covers, or a blend of it with the region, gives way: a highlight or a band
+            // of another colour beside it is the region's own.
+            const Lab stroke = ToLab(ArtAt(art, at - here.way * here.distance));
+            const float fromStroke = Distance(drawn, stroke);
+            if (fromStroke >= kLikeUpTo &&
+                fromStroke + Distance(drawn, within) >= Distance(stroke, within) + kBlendSlack)
+                continue;
             const Point deeper = inner + heading * kDeeper;
             if (regionAt(deeper) == id && DistanceAt(distances, deeper) >= there.distance) inner = deeper;
             // A highlight or a seed further in does not grow to the line.
@@ -205,11 +234,69 @@ Image WhileColouring(
             // Falling short of it, as in a long narrow corner, it fades out.
             const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) * (1 - detail) *
                 SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
-            // The game's map holds the way in whole pixels, and the share in fifteenths.
-            const Point way{std::round(inner.x - at.x), std::round(inner.y - at.y)};
-            if (std::max(std::abs(way.x), std::abs(way.y)) > kFarthestWay) continue;
-            shown.At(x, y) = Mix(art.At(x, y), ArtAt(art, at + way), std::round(share * 15) / 15);
+            looks.share.At(x, y) = share;
+            looks.from.At(x, y) = inner;
         }
+    }
+    return looks;
+}
+
+/// A band of a stroke runs from the line, and is looked past whole or not at all: a ring or a highlight that lies apart
+/// from the line is a detail of the region, and a few pixels alone, or one of every few, would show as specks or grain.
+Grid<uint8_t> Bands(const Grid<int>& ids, const Grid<float>& distances, const Grid<float>& share)
+{
+    Grid<uint8_t> bands(ids.width, ids.height);
+    std::vector<int> order;
+    for (int index = 0; index < std::ssize(share.values); ++index) {
+        if (share.values[index] >= kWhole) order.push_back(index);
+    }
+    std::ranges::stable_sort(order, {}, [&](int index) { return distances.values[index]; });
+    for (const int index : order) {
+        const int x = index % ids.width;
+        const int y = index / ids.width;
+        bool isAttached = distances.values[index] < kLineEdge;
+        for (int dy = -1; dy <= 1 && !isAttached; ++dy) {
+            for (int dx = -1; dx <= 1 && !isAttached; ++dx) {
+                isAttached = ids.Contains(x + dx, y + dy) && bands.At(x + dx, y + dy) == 1 &&
+                    ids.At(x + dx, y + dy) == ids.values[index];
+            }
+        }
+        bands.values[index] = isAttached ? 1 : 0;
+    }
+
+    std::vector<bool> seen(bands.values.size());
+    for (int start = 0; start < std::ssize(bands.values); ++start) {
+        if (bands.values[start] == 0 || seen[start]) continue;
+        std::vector<int> band{start};
+        seen[start] = true;
+        for (size_t next = 0; next < band.size(); ++next) {
+            const int x = band[next] % ids.width;
+            const int y = band[next] / ids.width;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!ids.Contains(x + dx, y + dy)) continue;
+                    const int other = band[next] + dy * ids.width + dx;
+                    if (seen[other] || bands.values[other] == 0) continue;
+                    seen[other] = true;
+                    band.push_back(other);
+                }
+            }
+        }
+        if (std::ssize(band) >= kLeastBand) continue;
+        for (const int index : band)
+            bands.values[index] = 0;
+    }
+    return bands;
+}
+
+Image LookingPastStrokes(
+    const Grid<int>& ids, const Grid<float>& distances, const Image& art, const std::vector<Point>& numbers)
+{
+    const Looks looks = LooksPastStrokes(ids, distances, art, numbers);
+    const Grid<uint8_t> bands = Bands(ids, distances, looks.share);
+    Image shown = art;
+    for (int index = 0; index < std::ssize(shown.values); ++index) {
+        if (bands.values[index] == 1) shown.values[index] = ArtAt(art, looks.from.values[index]);
     }
     return shown;
 }
@@ -239,13 +326,16 @@ Grid<uint8_t> StrayPixels(const Grid<int>& ids, const Grid<float>& distances, co
 
 } // namespace
 
-std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art, Showing showing)
+Image WhileColouring(const Level& level, const Image& lineArt, const Image& art)
+{
+    return LookingPastStrokes(RegionIds(level), LineDistances(lineArt), art, NumberPoints(level));
+}
+
+std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art)
 {
     const Grid<int> ids = RegionIds(level);
     const Grid<float> distances = LineDistances(lineArt);
-    const Image shownArt =
-        showing == Showing::WhileColouring ? WhileColouring(ids, distances, art, NumberPoints(level)) : art;
-    Grid<uint8_t> strays = StrayPixels(ids, distances, shownArt);
+    Grid<uint8_t> strays = StrayPixels(ids, distances, art);
 
     std::vector<Stray> found;
     for (int start = 0; start < std::ssize(strays.values); ++start) {

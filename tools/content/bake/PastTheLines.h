@@ -12,19 +12,15 @@ struct Stray {
     int pixels = 0;
 };
 
-enum class Showing {
-    /// The art as it was drawn, as a finished picture shows it.
-    Art,
-    /// What a region shows beside its lines while the picture is being coloured: there the game draws the art from a
-    /// little further in wherever the art beside the line is unlike it.
-    WhileColouring,
-};
-
 /// Looks at a baked picture as the game shows it at its closest zoom, where the lines are thinnest, with every region
 /// filled: each pixel takes the region whose triangles hold its centre, and shows the art. Finds the patches beside a
 /// line whose colour is far from what the region shows away from its lines, and the places where two regions meet
 /// with no line between them. A detail that lies inside a region, away from its lines, belongs to it.
-std::vector<Stray> FindStrays(
-    const Level& level, const Image& lineArt, const Image& art, Showing showing = Showing::Art);
+std::vector<Stray> FindStrays(const Level& level, const Image& lineArt, const Image& art);
+
+/// What a filled region shows while the picture is being coloured: beside its lines, the art from a little further in
+/// wherever the art beside the line is unlike it, unless what lies further in is a detail of the region. The art as
+/// drawn is what a finished picture shows.
+Image WhileColouring(const Level& level, const Image& lineArt, const Image& art);
 
 } // namespace ContentTool::Baking

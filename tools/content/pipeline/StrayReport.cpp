@@ -1,6 +1,7 @@
 #include "pipeline/StrayReport.h"
 
 #include "bake/Baker.h"
+#include "bake/ColouringArt.h"
 #include "bake/PastTheLines.h"
 #include "bundle/ContentFolder.h"
 #include "image/Png.h"
@@ -33,7 +34,9 @@ PictureStrays StraysOf(const Path& bundle)
     const Baking::Level level = Baking::Level::Decode(game.at(name + "_bytes.bytes"));
     const Image lineArt = DecodePng(game.at(name + "-line.png"));
     const Image art = DecodePng(game.at(name + kArtSuffix));
-    PictureStrays found{name, Baking::FindStrays(level, lineArt, art, Baking::Showing::WhileColouring)};
+    const auto colouring = game.find(name + kColouringArtSuffix);
+    const Image shown = colouring == game.end() ? art : Baking::WithColouringArt(art, colouring->second);
+    PictureStrays found{name, Baking::FindStrays(level, lineArt, shown)};
     for (const Baking::Stray& stray : found.strays)
         found.pixels += stray.pixels;
     std::ranges::sort(found.strays, std::greater{}, &Baking::Stray::pixels);

@@ -14,7 +14,7 @@ void Describe(unsigned attribute, int components, size_t stride, size_t offset);
 
 /// The texture units of `Shader::RegionMap`'s maps; the art is on the first.
 namespace RegionMapUnit {
-inline constexpr int Regions = 1, Looks = 2, Lines = 3, PastStrokes = 4, Numbers = 5;
+inline constexpr int Regions = 1, Looks = 2, Lines = 3;
 } // namespace RegionMapUnit
 
 /// One variant of the shaders, holding only what its draw calls need: a software rasteriser pays for every line.

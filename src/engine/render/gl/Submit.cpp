@@ -102,14 +102,8 @@ private:
         if (!state.regionMap) return;
         const RegionMapStyle& map = *state.regionMap;
         for (const auto& [layer, unit] : {std::pair{&map.regions, RegionMapUnit::Regions},
-                 {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines},
-                 {&map.pastStrokes, RegionMapUnit::PastStrokes}, {&map.numbers, RegionMapUnit::Numbers}}) {
+                 {&map.looks, RegionMapUnit::Looks}, {&map.lines, RegionMapUnit::Lines}}) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            // A unit that this draw does not read holds nothing, so that it cannot be the target being drawn.
-            if (!layer->texture) {
-                glBindTexture(GL_TEXTURE_2D, 0);
-                continue;
-            }
             layer->texture->BindAsSource(false);
             glBindSampler(unit, SamplerFor(false, layer->repeats));
         }
@@ -118,9 +112,7 @@ private:
 
     const Program& ProgramFor(const DrawState& state)
     {
-        const auto key = std::tuple{
-            state.shader, state.texture != nullptr, state.hasEdge, LooksPastStrokes(state), FindsPastStrokes(state)};
-        return m_programs.try_emplace(key, state).first->second;
+        return m_programs.try_emplace({state.shader, state.texture != nullptr, state.hasEdge}, state).first->second;
     }
 
     GLuint SamplerFor(bool isMinified, bool repeats)
@@ -134,7 +126,7 @@ private:
         return sampler;
     }
 
-    std::map<std::tuple<Shader, bool, bool, bool, bool>, Program> m_programs;
+    std::map<std::tuple<Shader, bool, bool>, Program> m_programs;
     std::map<std::pair<bool, bool>, GLuint> m_samplers;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
