@@ -290,8 +290,8 @@ Routine UpdateMgr::ServeHeld(RequestPtr request)
 
     std::unique_ptr<Bundle> bundle = held.TakeBundle();
     if (bundle && BundleContents::WhatIsMissing(*bundle).empty()) {
-        Log::i("Bundle {} is served as it is held, since its listed version cannot be had: {}", name,
-            request->errorMsg);
+        Log::i(
+            "Bundle {} is served as it is held, since its listed version cannot be had: {}", name, request->errorMsg);
         RynResourcesLoader::S().UnloadAssetBundle(name);
         RemoveWebLoadedBundle(name);
         request->assetBundle = bundle.get();
@@ -326,8 +326,8 @@ bool UpdateMgr::NoteFailedAttempt(
     AssetBundleWebRequest& request, const BundleDownload& download, const std::optional<std::string>& hash)
 {
     // A status of 200 says nothing of a server that then sent nothing.
-    request.errorMsg = download.IsStalled() ? download.ErrorText()
-                                            : fmt::format("{} {}", download.Status(), download.ErrorText());
+    request.errorMsg =
+        download.IsStalled() ? download.ErrorText() : fmt::format("{} {}", download.Status(), download.ErrorText());
     request.retries.NoteFailure();
     const bool wasCancelled = request.isDone;
     if (wasCancelled) return false;

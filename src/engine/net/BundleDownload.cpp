@@ -11,7 +11,6 @@
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
-
 #include <xxhash.h>
 
 #include <filesystem>
@@ -130,7 +129,8 @@ Opened OpenAndCache(std::string bytes, const CacheEntry& entry, const BundleLimi
     Opened opened;
     // A well-formed bundle of other contents under the version's name would otherwise be kept, and never fetched again.
     if (const BundleHash arrived = BundleHash::Of(bytes); !entry.Hash().IsZero() && arrived != entry.Hash()) {
-        opened.problem = fmt::format("its bytes are version {}, not the listed {}", arrived.Text(), entry.Hash().Text());
+        opened.problem =
+            fmt::format("its bytes are version {}, not the listed {}", arrived.Text(), entry.Hash().Text());
         return opened;
     }
     try {

@@ -16,7 +16,6 @@ using namespace Engine;
 using namespace Testing;
 using namespace testing;
 
-
 class DownloadTest : public EngineTest {
 protected:
     DownloadTest()
