@@ -11,7 +11,8 @@ pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libzip spng libjpeg zlib)
-pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 glu libxxhash)
+pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 glu)
+pkg_check_modules(Hashing REQUIRED IMPORTED_TARGET libxxhash)
 
 # libbacktrace comes with g++, in a folder whose other headers must not hide clang's own.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a

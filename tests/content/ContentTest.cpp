@@ -3,6 +3,7 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/updates/UpdateMgr.h"
 #include "engine/assets/Bitmap.h"
+#include "engine/net/BundleDownload.h"
 #include "engine/storage/Files.h"
 #include "framework/events/EventSystem.h"
 #include "framework/storage/SaveManager.h"
@@ -37,9 +38,15 @@ std::string ContentTest::MirrorFile(const std::string& name) const
 
 void ContentTest::Publish(const std::string& name, const std::vector<ZipEntry>& entries)
 {
-    Files::Write(MirrorFile(name), ZipOf(entries));
+    Publish(name, ZipOf(entries));
+}
+
+void ContentTest::Publish(const std::string& name, const std::string& bytes)
+{
+    Files::Write(MirrorFile(name), bytes);
     const std::string list = MirrorFile("versions.txt");
-    Files::Write(list, fmt::format("{}\n{},{:032x}\n", Files::Read(list).value(), name, ++m_versionsPublished));
+    Files::Write(
+        list, fmt::format("{}\n{},{}\n", Files::Read(list).value(), name, Engine::BundleHash::Of(bytes).Text()));
 }
 
 void ContentTest::Withdraw(const std::string& name)

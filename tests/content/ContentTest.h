@@ -18,8 +18,9 @@ protected:
     std::string MirrorRoot() const { return m_options.contentFolder + "/mirror"; }
     std::string MirrorFile(const std::string& name) const;
     std::string ShippedFile(const std::string& name) const { return m_options.contentFolder + "/shipped/" + name; }
-    /// Puts a bundle on the mirror, and lists it under a new version.
+    /// Puts a bundle on the mirror, and lists it under its version.
     void Publish(const std::string& name, const std::vector<ZipEntry>& entries);
+    void Publish(const std::string& name, const std::string& bytes);
     void Withdraw(const std::string& name);
 
     /// Asks for the hash list, and runs until the versions are announced.
@@ -38,9 +39,6 @@ protected:
     /// The loader's messages, oldest first, and the text of its last error.
     std::vector<State> m_states;
     std::string m_loadError;
-
-private:
-    int m_versionsPublished = 0;
 };
 
 } // namespace Testing

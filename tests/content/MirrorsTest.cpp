@@ -224,17 +224,19 @@ TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetche
         return m_loadError;
     };
 
-    // Whole ZIP files, under the version that the list gives, of which one holds nothing of the picture's, and the
-    // other a level file that does not read.
+    // A whole ZIP file of other contents, under the version that the list gives.
     Files::Write(MirrorFile("plain_mirror-game"), Testing::ZipOf({{"readme.txt", "nothing here"}}));
-    EXPECT_THAT(open(), HasSubstr("holds no level file \"plain_mirror_bytes\""));
+    EXPECT_THAT(open(), HasSubstr("not the listed"));
+    EXPECT_TRUE(Logged("Bundle plain_mirror-game is refused: its bytes are version"));
     EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
     Files::Write(MirrorFile("plain_mirror-game"), good);
-    EXPECT_THAT(open(), HasSubstr("holds no level file")) << "asked for again before the player retries";
+    EXPECT_THAT(open(), HasSubstr("not the listed")) << "asked for again before the player retries";
     UpdateMgr::S().ForgetFailure("plain_mirror-game");
     EXPECT_EQ(open(), "");
 
+    // Listed as they are, with nothing of the picture's, a level file that does not read, or art that does not.
     const std::vector<Testing::ZipEntry> unreadable[] = {
+        {{"readme.txt", "nothing here"}, {"readme.md", ""}},
         {{"plain_mirror_bytes.bytes", "not a level"}, {"plain_mirror-line.png", Png()},
             {"plain_mirror-org.png", Png()}},
         {{"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")},
@@ -247,16 +249,62 @@ TEST_F(MirrorsTest, ABundleIsKeptOnlyOnceItProvesUsableAndOneThatDoesNotIsFetche
         SCOPED_TRACE(entries[1].bytes.size());
         Picture("plain_mirror")->SetFileData(nullptr);
         BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+        // Held, the good version would serve instead.
+        BundleCache::Remove("plain_mirror-game");
         Publish("plain_mirror-game", entries);
         LearnVersions();
         EXPECT_NE(open(), "");
         EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
-        Files::Write(MirrorFile("plain_mirror-game"), good);
+        Publish("plain_mirror-game", good);
         LearnVersions();
         EXPECT_EQ(open(), "");
         EXPECT_TRUE(BundleResMgr::S().IsBundleCached("plain_mirror-game"));
     }
-    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200, 200, 200));
+    EXPECT_TRUE(Logged("holds no level file \"plain_mirror_bytes\""));
+    EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), ElementsAre(200, 200, 200, 200, 200, 200, 200, 200, 200, 200));
+}
+
+TEST_F(MirrorsTest, AHeldPictureServesUntilItsNewVersionIsInAndOneThatIsOfNoUseCostsNothing)
+{
+    Serve();
+    LearnVersions();
+    const std::string good = Files::Read(MirrorFile("plain_mirror-game")).value();
+    const std::vector<Testing::ZipEntry> newer = {
+        {"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")}, {"plain_mirror-line.png", Png()},
+        {"plain_mirror-org.png", Png()}};
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+    BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+
+    // Listed as it is, a version that holds nothing of the picture's.
+    Publish("plain_mirror-game", {{"readme.txt", "nothing here"}});
+    LearnVersions();
+    EXPECT_EQ(Download("plain_mirror-game")->assetBundle->Load<TextAsset>("plain_mirror_bytes")->Bytes(),
+        EntryOf(good, "plain_mirror_bytes.bytes"));
+    BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+
+    // Started once online without opening it, and then offline.
+    Publish("plain_mirror-game", newer);
+    LearnVersions();
+    RestartOffline();
+    LoadManager::S().LoadLevel(Picture("plain_mirror"), {});
+    EXPECT_TRUE(RunUntil([&] { return Picture("plain_mirror")->FileData() || !m_loadError.empty(); }, 60));
+    EXPECT_EQ(m_loadError, "");
+    EXPECT_TRUE(Picture("plain_mirror")->levelOrgTexture);
+    EXPECT_TRUE(Logged("Bundle plain_mirror-game is served as it is held"));
+}
+
+TEST_F(MirrorsTest, AFailingThumbnailIsTriedOnceARoundAndEachKindOfFailureIsLoggedOnce)
+{
+    Serve({.config = "location ~ -icon$ { return 302 $uri; }"});
+    LearnVersions();
+    for (const char* name : {"plain_mirror-icon", "gray_mirror-icon", "plain_mirror-icon"})
+        EXPECT_THAT(Download(name)->errorMsg, HasSubstr("redirects")) << name;
+    const auto told = std::ranges::count_if(
+        m_log, [](const Engine::LogEntry& entry) { return entry.message.find("redirects") != std::string::npos; });
+    EXPECT_EQ(told, 1);
+    // Each attempt is the request and the three redirects that it follows.
+    EXPECT_EQ(Statuses(m_cloud, "plain_mirror-icon").size(), 4);
+    EXPECT_EQ(Statuses(m_cdn, "gray_mirror-icon").size(), 0);
 }
 
 TEST_F(MirrorsTest, AThumbnailThatDoesNotReadIsDroppedAndFetchedAgainInTheNextRound)
@@ -275,7 +323,7 @@ TEST_F(MirrorsTest, AThumbnailThatDoesNotReadIsDroppedAndFetchedAgainInTheNextRo
     EXPECT_FALSE(damaged->asset);
     EXPECT_THAT(damaged->errorMsg, HasSubstr("\"plain_mirror-icon\" of bundle plain_mirror-icon does not read"));
     EXPECT_FALSE(BundleResMgr::S().IsBundleCached("plain_mirror-icon"));
-    Files::Write(MirrorFile("plain_mirror-icon"), good);
+    Publish("plain_mirror-icon", good);
     EXPECT_FALSE(load()->asset) << "asked for again in the same round";
     LearnVersions();
     EXPECT_TRUE(load()->asset);
@@ -292,6 +340,7 @@ TEST_F(MirrorsTest, AFailingMirrorIsLeftForTheOtherAndNotAskedAgain)
     EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
 
     EXPECT_EQ(m_versionAnnouncements, 2);
+    EXPECT_TRUE(Logged("/versions.txt failed with HTTP status 500; the last one is kept"));
     EXPECT_THAT(Statuses(m_cloud, "versions.txt"), ElementsAre(500, 500));
     EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), IsEmpty());
     EXPECT_THAT(Statuses(m_cdn, "versions.txt"), ElementsAre(200, 304));
@@ -366,6 +415,8 @@ TEST_F(MirrorsTest, AnUntrustedMirrorIsRefused)
     Serve({.usesTls = true});
     const auto request = Download("plain_mirror-game");
     EXPECT_THAT(request->errorMsg, HasSubstr("certificate"));
+    LearnVersions();
+    EXPECT_TRUE(Logged("/versions.txt failed: SSL peer certificate"));
     EXPECT_THAT(Statuses(m_cloud, "plain_mirror-game"), IsEmpty());
     EXPECT_THAT(Statuses(m_cdn, "plain_mirror-game"), ElementsAre(200));
 }

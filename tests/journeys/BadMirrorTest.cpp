@@ -22,6 +22,16 @@ class BadMirrorTest : public Testing::ColouringTest {
 protected:
     std::string MirrorFile(const std::string& name) const { return m_root + "/" + kTree + "Android/" + name; }
 
+    /// Lists the bundle on the mirror under the version of what it now holds.
+    void Relist(const std::string& name) const
+    {
+        const std::string list = MirrorFile("versions.txt");
+        const std::optional<std::string> bytes = Files::Read(MirrorFile(name));
+        if (!bytes) return;
+        Files::Write(
+            list, fmt::format("{}{},{}\n", Files::Read(list).value(), name, Engine::BundleHash::Of(*bytes).Text()));
+    }
+
     /// Called before the first start, with the server's further directives to fill in.
     virtual void Spoil(std::string& /*config*/) {}
 
@@ -91,8 +101,8 @@ void CutOff(const std::string& path)
 }
 
 // A bundle that arrives is used by every round; one that is no bundle is fetched again by the library's first round,
-// after the loading screen's; a missing one gets its four tries in each; a stalling one is still being tried when the
-// library asks, and so serves both rounds.
+// after the loading screen's; a missing one gets its four tries in each; one that sends nothing is given up on after
+// its first try, which the library's round joined.
 const Spoiling kSpoilings[] = {
     {"Good", [](const std::string&) {}, "", 1, 1},
     {"WithoutTheLists", [](const std::string& path) { Files::Write(path, WithoutLists(Files::Read(path).value())); }},
@@ -103,7 +113,7 @@ const Spoiling kSpoilings[] = {
         },
         "", 2},
     {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "", 8},
-    {"Stalling", [](const std::string&) {}, "location ~ update_configs$ { limit_rate 1; }", 4},
+    {"Stalling", [](const std::string&) {}, "location ~ update_configs$ { limit_rate 1; }", 1},
 };
 
 class EachSpoilingTest : public BadMirrorTest, public testing::WithParamInterface<Spoiling> {
@@ -111,6 +121,7 @@ protected:
     void Spoil(std::string& config) override
     {
         GetParam().spoil(MirrorFile("update_configs"));
+        Relist("update_configs");
         config = GetParam().config;
     }
 };
@@ -177,6 +188,23 @@ TEST_F(WrongPictureTest, TheRetryFetchesItAgainOnceTheMirrorIsMended)
     EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 2);
 }
 
+/// A mirror that answers for the picture's bundle and then sends nothing of it.
+class StalledPictureTest : public BadMirrorTest {
+protected:
+    void Spoil(std::string& config) override { config = "location ~ plain_mirror-game$ { limit_rate 1; }"; }
+};
+
+TEST_F(StalledPictureTest, TheRetryIsOfferedOnceNothingHasComeForTwentySecondsAndSaysSo)
+{
+    Play("home");
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    const float seconds = UntilRetryIsOffered();
+    EXPECT_GT(seconds, 15);
+    EXPECT_LT(seconds, 30);
+    EXPECT_TRUE(Logged("Bundle plain_mirror-game failed: no data for 20 s"));
+    EXPECT_EQ(RequestsOf("plain_mirror-game"), 1);
+}
+
 TEST_F(BadMirrorTest, APictureWithArtLargerThanAnyPictureNeedsIsRefusedAndOffersARetry)
 {
     const std::string path = MirrorFile("plain_mirror-game");
@@ -188,6 +216,7 @@ TEST_F(BadMirrorTest, APictureWithArtLargerThanAnyPictureNeedsIsRefusedAndOffers
             {name, name.ends_with("-org.png") ? Engine::Bitmap({2049, 2048}).EncodePng() : archive.Read(i)});
     }
     Files::Write(path, Testing::ZipOf(entries));
+    Relist("plain_mirror-game");
     Play("home");
 
     GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);

@@ -21,9 +21,14 @@ constexpr Engine::BundleLimits kArt{.largestFile = 8 * kMiB, .largestContents = 
 
 Engine::BundleLimits LimitsOfBundle(std::string_view name)
 {
-    if (name.ends_with("-icon") || name.ends_with("-icon-finish")) return kThumbnails;
+    if (IsThumbnailBundle(name)) return kThumbnails;
     if (name == RynConst::kABUpdateConfigs || name == RynConst::kABDatas) return kTables;
     return kArt;
+}
+
+bool IsThumbnailBundle(std::string_view name)
+{
+    return name.ends_with("-icon") || name.ends_with("-icon-finish");
 }
 
 } // namespace Palwick

@@ -38,7 +38,7 @@ void DownloadReports::ConfigBundleEnded(bool isSuccess)
     ReportOnceADay("QV_REFRESH_UPDATE_CONFIG_DATE", "level", isSuccess);
 }
 
-void DownloadReports::BundleFailedTwice(const std::string& bundleName)
+void DownloadReports::ThumbnailGivenUp(const std::string& bundleName)
 {
     if (!bundleName.ends_with(LevelResData::kIconSuffix) || Preferences::GetInt(kIconFailureSentKey) != 0) return;
 

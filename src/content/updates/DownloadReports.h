@@ -13,8 +13,8 @@ public:
     static void HashListEnded(bool isSuccess);
     static void ConfigBundleEnded(bool isSuccess);
 
-    /// The third thumbnail to fail twice sends all three names, once in an installation's life.
-    void BundleFailedTwice(const std::string& bundleName);
+    /// The third thumbnail to be given up on sends all three names, once in an installation's life.
+    void ThumbnailGivenUp(const std::string& bundleName);
 
 private:
     std::vector<std::string> m_picturesWithoutIcon;

@@ -132,6 +132,7 @@ std::vector<UpdateMgr::RequestPtr> UpdateMgr::RequestsAwaitingRetry() const
 void UpdateMgr::UpdateABHashInfo()
 {
     m_failures.clear();
+    m_hashListFailuresTold.clear();
     StartRoutine(RequestHashList());
 }
 
@@ -154,11 +155,13 @@ Routine UpdateMgr::RequestHashList()
     DownloadReports::HashListEnded(isGood);
     if (!isGood) {
         // A missing list, or a mirror out of reach, is no news; a server that answered and yet gave no list, as in a
-        // loop of redirects, is told of.
+        // loop of redirects, one that fails, and one whose certificate is refused, are told of.
         if (!request->HasFailed())
-            Log::w("{} did not answer with a hash list; the last one is kept", options.url);
-        else if (request->IsNetworkError() && request->Status() != 0)
-            Log::w("{} failed: {}; the last one is kept", options.url, request->ErrorText());
+            TellOfHashListFailure(fmt::format("{} did not answer with a hash list", options.url));
+        else if (request->IsNetworkError() && (request->Status() != 0 || !request->IsUnreachable()))
+            TellOfHashListFailure(fmt::format("{} failed: {}", options.url, request->ErrorText()));
+        else if (request->Status() >= kStatusServerError)
+            TellOfHashListFailure(fmt::format("{} failed with HTTP status {}", options.url, request->Status()));
         m_hashListNeedsRetry = true;
         m_hashListRetries.NoteFailure();
         if (m_hashListRetries.HasAttemptsLeft()) co_return;
@@ -168,6 +171,11 @@ Routine UpdateMgr::RequestHashList()
         m_hashListRetries = {};
     }
     EventSystem::S().Send(eGameMessage::BundleVersionUpdate);
+}
+
+void UpdateMgr::TellOfHashListFailure(const std::string& why)
+{
+    if (m_hashListFailuresTold.insert(why).second) Log::w("{}; the last one is kept", why);
 }
 
 /// The tag goes with the list that is kept: one that could not be kept must be sent whole next time.
@@ -200,6 +208,11 @@ bool UpdateMgr::IsVersionCached(const std::string& name)
     return BundleCache::Contains(name, BundleHash::Parse(GetHashInfoOfAssetBundle(name).value_or("")));
 }
 
+bool UpdateMgr::IsAnyVersionCached(const std::string& name)
+{
+    return BundleCache::Contains(name, {});
+}
+
 /// One longer than any server makes is dropped, also one kept by an older version of the game: sent back, it would
 /// make every later request too large for many servers.
 std::string UpdateMgr::GetHttpRequestETag(const std::string& name)
@@ -221,11 +234,17 @@ UpdateMgr::RequestPtr UpdateMgr::UpdateABBundle(const std::string& name)
         ++pending->second->shareCount;
         return pending->second;
     }
-    if (RequestPtr failed = AnswerFromFailures(name)) return failed;
+    RequestPtr failed = AnswerFromFailures(name);
+    if (failed && !IsAnyVersionCached(name)) return failed;
     auto request = std::make_shared<AssetBundleWebRequest>();
     request->assetBundleName = name;
     m_requests[name] = request;
-    StartRoutine(AttemptDownload(request));
+    if (failed) {
+        request->errorMsg = failed->errorMsg;
+        StartRoutine(ServeHeld(request));
+    } else {
+        StartRoutine(AttemptDownload(request));
+    }
     return request;
 }
 
@@ -243,12 +262,42 @@ Routine UpdateMgr::AttemptDownload(RequestPtr request)
 
     if (name == RynConst::kABUpdateConfigs) DownloadReports::ConfigBundleEnded(!download.HasFailed());
     // What arrived but cannot be used is fetched again only at the player's retry, or in the next round.
+    bool isGivenUp = false;
     if (download.HasFailed() && !download.IsUnusable()) {
-        NoteFailedAttempt(*request, download, hash);
+        isGivenUp = NoteFailedAttempt(*request, download, hash);
     } else if (!request->isDone) {
         request->hashCode = hash;
-        TakeBundle(*request, download);
+        isGivenUp = !TakeBundle(*request, download);
     }
+    if (!isGivenUp) co_return;
+    if (IsAnyVersionCached(name))
+        StartRoutine(ServeHeld(request));
+    else
+        Finish(*request);
+}
+
+/// Whatever the listed version brought, the held one is as good as it was, and the player keeps the picture.
+Routine UpdateMgr::ServeHeld(RequestPtr request)
+{
+    const std::string& name = request->assetBundleName;
+    BundleDownload held("", name, {}, 0, LimitsOfBundle(name));
+    request->webRequest = held;
+    do {
+        co_await NextFrame();
+    } while (!held.IsDone());
+    request->webRequest = nullptr;
+    if (request->isDone) co_return;
+
+    std::unique_ptr<Bundle> bundle = held.TakeBundle();
+    if (bundle && BundleContents::WhatIsMissing(*bundle).empty()) {
+        Log::i(
+            "Bundle {} is served as it is held, since its listed version cannot be had: {}", name, request->errorMsg);
+        RynResourcesLoader::S().UnloadAssetBundle(name);
+        RemoveWebLoadedBundle(name);
+        request->assetBundle = bundle.get();
+        m_loadedBundles[name] = std::move(bundle);
+    }
+    Finish(*request);
 }
 
 UpdateMgr::RequestPtr UpdateMgr::AnswerFromFailures(const std::string& name)
@@ -273,46 +322,62 @@ void UpdateMgr::RememberFailure(
     m_failures[request.assetBundleName] = {hash.value_or(""), request.errorMsg, wasAnswered};
 }
 
-void UpdateMgr::NoteFailedAttempt(
+bool UpdateMgr::NoteFailedAttempt(
     AssetBundleWebRequest& request, const BundleDownload& download, const std::optional<std::string>& hash)
 {
-    request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
+    // A status of 200 says nothing of a server that then sent nothing.
+    request.errorMsg =
+        download.IsStalled() ? download.ErrorText() : fmt::format("{} {}", download.Status(), download.ErrorText());
     request.retries.NoteFailure();
     const bool wasCancelled = request.isDone;
-    if (wasCancelled) return;
+    if (wasCancelled) return false;
 
-    if (request.retries.failures == 2) m_reports.BundleFailedTwice(request.assetBundleName);
-    if (request.retries.HasAttemptsLeft()) return;
+    const std::string& name = request.assetBundleName;
+    TellOfFailure(name, request.errorMsg);
+    if (request.retries.HasAttemptsLeft() && !download.IsStalled() && !IsThumbnailBundle(name)) return false;
+    if (IsThumbnailBundle(name)) m_reports.ThumbnailGivenUp(name);
     RememberFailure(request, hash, download.Status() != 0);
-    Finish(request);
+    return true;
 }
 
-void UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& download)
+void UpdateMgr::TellOfFailure(const std::string& name, const std::string& errorMsg)
+{
+    if (m_failuresTold.insert(errorMsg).second)
+        Log::w("Bundle {} failed: {}; others that fail so are not told of", name, errorMsg);
+}
+
+bool UpdateMgr::TakeBundle(AssetBundleWebRequest& request, BundleDownload& download)
 {
     const std::string& name = request.assetBundleName;
-    RynResourcesLoader::S().UnloadAssetBundle(name);
-    RemoveWebLoadedBundle(name);
     std::unique_ptr<Bundle> bundle = download.TakeBundle();
     if (download.HasFailed()) request.errorMsg = fmt::format("{} {}", download.Status(), download.ErrorText());
     if (const std::string missing = bundle ? BundleContents::WhatIsMissing(*bundle) : ""; !missing.empty()) {
         Log::w("{}", missing);
-        BundleCache::Remove(name);
+        BundleCache::Remove(name, BundleHash::Parse(request.hashCode.value_or("")));
         request.errorMsg = fmt::format("{} {}", download.Status(), missing);
         bundle.reset();
     }
-    if (bundle) {
-        request.assetBundle = bundle.get();
-        m_loadedBundles[name] = std::move(bundle);
-    } else {
+    if (!bundle) {
         RememberFailure(request, request.hashCode);
+        return false;
     }
+    RynResourcesLoader::S().UnloadAssetBundle(name);
+    RemoveWebLoadedBundle(name);
+    request.assetBundle = bundle.get();
+    m_loadedBundles[name] = std::move(bundle);
     Finish(request);
+    return true;
 }
 
+/// Only the version in use is forgotten: the listed one, unless it is not held and an earlier one served instead.
 void UpdateMgr::Discard(const std::string& name, const std::string& why)
 {
     Log::w("Bundle {} is of no use: {}", name, why);
-    BundleCache::Remove(name);
+    if (const BundleHash listed = BundleHash::Parse(GetHashInfoOfAssetBundle(name).value_or(""));
+        !listed.IsZero() && BundleCache::Contains(name, listed))
+        BundleCache::Remove(name, listed);
+    else
+        BundleCache::Remove(name);
     RemoveWebLoadedBundle(name);
     m_failures[name] = {GetHashInfoOfAssetBundle(name).value_or(""), why, true};
 }

@@ -7,15 +7,19 @@
 #include "engine/net/BundleDownload.h"
 #include "framework/singletons/TOrvSingleton.h"
 
+#include <set>
+
 namespace Palwick {
 
 /// The only class that talks to the content mirrors. It keeps the list of bundle versions, downloads bundles, one
 /// shared download for each, tries again after failures, and owns the bundles that arrive until they are unloaded.
+/// A bundle whose listed version cannot be had is served as it is held, when an earlier version is.
 class UpdateMgr : public TOrvSingleton<UpdateMgr> {
 public:
     static constexpr std::string_view kObjectPath = "UpdateMgr";
 
-    /// The failures of one request: four attempts in all, a second apart.
+    /// The failures of one request: four attempts in all, a second apart. A thumbnail gets one, as does any request
+    /// after a server that sent nothing until the time-out: it would keep the mirror, or the player, as busy again.
     struct Retries {
         bool HasAttemptsLeft() const;
         void NoteFailure();
@@ -54,6 +58,8 @@ public:
     std::optional<std::string> GetHashInfoOfAssetBundle(const std::string& name);
     /// The listed version of the bundle is in the cache, or any version of one that the list does not name.
     bool IsVersionCached(const std::string& name);
+    /// Some version of it is in the cache, which serves when the listed one cannot be had.
+    static bool IsAnyVersionCached(const std::string& name);
 
     /// Joins the bundle's download, or starts one. A version that is in the cache needs no network.
     RequestPtr UpdateABBundle(const std::string& name);
@@ -74,7 +80,7 @@ public:
     void RemoveWebLoadedBundle(const std::string& name) { m_loadedBundles.erase(name); }
 
     /// Forgets a bundle that arrived whole but could not be used, such as one whose level file does not read: it is
-    /// fetched again when the player retries, or in the next round.
+    /// fetched again when the player retries, or in the next round. Until then the version held before it serves.
     void Discard(const std::string& name, const std::string& why);
     /// Lets the bundle be fetched again though it failed or proved unusable in this run: the player asked to retry.
     void ForgetFailure(const std::string& name) { m_failures.erase(name); }
@@ -103,9 +109,15 @@ private:
         const AssetBundleWebRequest& request, const std::optional<std::string>& hash, bool wasAnswered = true);
 
     Routine AttemptDownload(RequestPtr request);
-    void NoteFailedAttempt(
+    /// Tells whether the request is given up on.
+    bool NoteFailedAttempt(
         AssetBundleWebRequest& request, const BundleDownload& download, const std::optional<std::string>& hash);
-    void TakeBundle(AssetBundleWebRequest& request, BundleDownload& download);
+    /// Tells whether a bundle came of it.
+    bool TakeBundle(AssetBundleWebRequest& request, BundleDownload& download);
+    Routine ServeHeld(RequestPtr request);
+    /// The first failure of each kind, in words, so that a mirror that fails every bundle the same way fills no log.
+    void TellOfFailure(const std::string& name, const std::string& errorMsg);
+    void TellOfHashListFailure(const std::string& why);
     void Finish(AssetBundleWebRequest& request);
 
     Mirrors m_mirrors;
@@ -114,6 +126,9 @@ private:
     std::optional<HashList> m_hashList;
     Retries m_hashListRetries;
     bool m_hashListNeedsRetry = false;
+    /// The reasons that the list failed for in this round, each logged once.
+    std::set<std::string> m_hashListFailuresTold;
+    std::set<std::string> m_failuresTold;
 
     /// The downloads that are in flight or waiting for their next attempt.
     std::map<std::string, RequestPtr> m_requests;

@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
+#include <xxhash.h>
 
 #include <filesystem>
 
@@ -38,27 +39,37 @@ public:
 
     std::string Path() const { return m_folder + "/" + m_heldFile; }
     bool Exists() const { return !m_heldFile.empty() && Files::Exists(Path()); }
+    const BundleHash& Hash() const { return m_hash; }
 
+    /// Keeps the version that was stored last beside it, and drops any other.
     void Store(const std::string& bytes) const
     {
         // A download that was given up may still be storing the bundle that its successor has fetched again.
         static std::mutex oneAtATime;
         const std::scoped_lock lock(oneAtATime);
+        const std::string previous = HeldFile();
         Files::Write(m_folder + "/" + m_hash.Text(), bytes);
         for (const std::string& file : Files::List(m_folder))
-            if (file != m_hash.Text()) Files::Remove(m_folder + "/" + file);
+            if (file != m_hash.Text() && file != previous) Files::Remove(m_folder + "/" + file);
     }
 
 private:
+    /// The version stored last, by the time that it was written.
     std::string HeldFile() const
     {
+        std::string newest;
+        std::filesystem::file_time_type newestTime;
         try {
-            for (const std::string& file : Files::List(m_folder))
-                if (BundleHash::Parse(file).Text() == file) return file;
+            for (const std::string& file : Files::List(m_folder)) {
+                std::error_code failure;
+                const auto time = std::filesystem::last_write_time(m_folder + "/" + file, failure);
+                if (BundleHash::Parse(file).Text() != file || failure) continue;
+                if (newest.empty() || time > newestTime) std::tie(newest, newestTime) = std::tie(file, time);
+            }
         } catch (const Error& failure) {
             LogStream::S().Write(LogKind::Warning, fmt::format("Cannot look in {}: {}", m_folder, failure.what()));
         }
-        return "";
+        return newest;
     }
 
     std::string m_folder;
@@ -116,6 +127,12 @@ Opened OpenCached(const CacheEntry& entry, const BundleLimits& limits)
 Opened OpenAndCache(std::string bytes, const CacheEntry& entry, const BundleLimits& limits)
 {
     Opened opened;
+    // A well-formed bundle of other contents under the version's name would otherwise be kept, and never fetched again.
+    if (const BundleHash arrived = BundleHash::Of(bytes); !entry.Hash().IsZero() && arrived != entry.Hash()) {
+        opened.problem =
+            fmt::format("its bytes are version {}, not the listed {}", arrived.Text(), entry.Hash().Text());
+        return opened;
+    }
     try {
         const auto archive = std::make_shared<ZipArchive>(std::move(bytes), limits.largestContents);
         CheckContents(*archive, limits);
@@ -143,6 +160,12 @@ BundleHash BundleHash::Parse(std::string_view text)
     return hash;
 }
 
+BundleHash BundleHash::Of(std::string_view bytes)
+{
+    const XXH128_hash_t hash = XXH3_128bits(bytes.data(), bytes.size());
+    return Parse(fmt::format("{:016x}{:016x}", hash.high64, hash.low64));
+}
+
 bool BundleHash::IsZero() const
 {
     return m_digits.find_first_not_of('0') == m_digits.npos;
@@ -164,6 +187,15 @@ void BundleCache::Remove(const std::string& name)
     std::filesystem::remove_all(FolderOf(name), failure);
     if (failure)
         LogStream::S().Write(LogKind::Warning, fmt::format("Cannot forget bundle {}: {}", name, failure.message()));
+}
+
+void BundleCache::Remove(const std::string& name, const BundleHash& hash)
+{
+    std::error_code failure;
+    std::filesystem::remove(FolderOf(name) + "/" + hash.Text(), failure);
+    if (failure)
+        LogStream::S().Write(LogKind::Warning,
+            fmt::format("Cannot forget version {} of bundle {}: {}", hash.Text(), name, failure.message()));
 }
 
 void BundleCache::Clear()
@@ -214,6 +246,11 @@ bool BundleDownload::IsUnusable() const
     return m_isUnusable;
 }
 
+bool BundleDownload::IsStalled() const
+{
+    return m_isStalled;
+}
+
 int BundleDownload::Status() const
 {
     return m_status;
@@ -247,6 +284,7 @@ void BundleDownload::Poll()
         if (IsReady(m_work->opening)) TakeOpened();
     } else if (request->HasFailed()) {
         m_isUnusable = request->IsTooLarge();
+        m_isStalled = request->IsStalled();
         if (m_isUnusable) Warn(request->ErrorText());
         End(request->Status(), request->ErrorText());
     } else if (request->IsDone()) {

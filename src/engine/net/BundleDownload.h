@@ -13,20 +13,26 @@ class BundleHash {
 public:
     /// 32 hexadecimal digits, blanks around them allowed; anything else gives the zero hash.
     static BundleHash Parse(std::string_view text);
+    /// The version that the mirrors list for a bundle of these bytes: their XXH3 of 128 bits, high half first.
+    static BundleHash Of(std::string_view bytes);
 
     bool IsZero() const;
     std::string Text() const;
+    bool operator==(const BundleHash& other) const { return Text() == other.Text(); }
 
 private:
     std::string m_digits;
 };
 
-/// Whole, readable bundles in the data folder, by name and hash; one version of each. The zero hash stands for
-/// whichever version is held.
+/// Whole, readable bundles in the data folder, by name and hash. A new version is kept beside the one that it
+/// replaces, which still serves if the new one turns out to be of no use; the one before that is dropped. The zero
+/// hash stands for whichever version was stored last.
 namespace BundleCache {
 bool Contains(const std::string& name, const BundleHash& hash);
 /// Forgets every version of the bundle.
 void Remove(const std::string& name);
+/// Forgets that version only.
+void Remove(const std::string& name, const BundleHash& hash);
 void Clear();
 } // namespace BundleCache
 
@@ -42,8 +48,9 @@ struct BundleLimits {
 };
 
 /// Gets a bundle: from the cache, with no network, when that version is there, and otherwise from the address, caching
-/// what arrives. The zero hash takes whichever version is held, and is fetched only when none is. It starts when it is
-/// made and is aborted when it is destroyed.
+/// what arrives. What arrives for a version must hash to it. The zero hash takes whichever version is held, and is
+/// fetched only when none is; with no address, only the cache is looked in. It starts when it is made and is aborted
+/// when it is destroyed.
 class BundleDownload : public Object {
 public:
     BundleDownload(std::string url, std::string name, BundleHash hash, float timeout, BundleLimits limits = {});
@@ -54,6 +61,8 @@ public:
     bool HasFailed() const;
     /// It failed since what arrived is damaged or beyond its limits, which trying again at once would not mend.
     bool IsUnusable() const;
+    /// It failed since nothing of the bundle came before the time-out.
+    bool IsStalled() const;
     int Status() const;
     const std::string& ErrorText() const;
     float Progress() const;
@@ -76,6 +85,7 @@ private:
     int m_status = 0;
     std::string m_errorText;
     bool m_isUnusable = false;
+    bool m_isStalled = false;
 };
 
 } // namespace Engine

@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr const char* kNoNetwork = "No network";
 
 /// A real run always tries, since a machine with no network can still reach itself.
 bool IsSimulatedOffline()
@@ -29,7 +30,7 @@ HttpRequest::HttpRequest(Options options)
     else if (!url.starts_with("http://") && !url.starts_with("https://"))
         m_refusal = "Unsupported protocol";
     else if (IsSimulatedOffline())
-        m_refusal = "No network";
+        m_refusal = kNoNetwork;
     else
         m_transfer = Transfer::OverHttp(options);
     App().polling.Add(this, &HttpRequest::Poll);
@@ -89,7 +90,9 @@ void HttpRequest::Abort()
 void HttpRequest::Poll()
 {
     if (!m_isDone) {
-        std::optional<Response> response = m_transfer ? m_transfer->Poll() : Response{.networkError = m_refusal};
+        std::optional<Response> response = m_transfer
+            ? m_transfer->Poll()
+            : Response{.networkError = m_refusal, .isUnreachable = m_refusal == kNoNetwork};
         if (m_transfer) m_bytesReceived = m_transfer->BytesReceived();
         if (!response) return;
         End(std::move(*response));

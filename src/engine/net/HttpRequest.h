@@ -40,6 +40,10 @@ public:
         std::string networkError;
         /// The body was broken off at its cap.
         bool isTooLarge = false;
+        /// It timed out with not a byte of the body come.
+        bool isStalled = false;
+        /// No server could be reached: no network, a name that does not resolve, a connection refused.
+        bool isUnreachable = false;
     };
 
     explicit HttpRequest(Options options);
@@ -53,6 +57,9 @@ public:
     bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
     /// The network error of a body that was longer than the request allows.
     bool IsTooLarge() const { return m_response.isTooLarge; }
+    /// The network error of a request that timed out before any of its body came: "no data for 20 s".
+    bool IsStalled() const { return m_response.isStalled; }
+    bool IsUnreachable() const { return m_response.isUnreachable; }
     /// "" unless it has failed.
     const std::string& ErrorText() const;
 

@@ -72,7 +72,8 @@ struct Network : Service<Network> {
 
 class HttpTransfer final : public Transfer {
 public:
-    explicit HttpTransfer(const HttpRequest::Options& options) : m_body{.largest = options.largestBody}
+    explicit HttpTransfer(const HttpRequest::Options& options)
+        : m_body{.largest = options.largestBody}, m_timeout(options.timeout)
     {
         Set(CURLOPT_URL, options.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -111,8 +112,17 @@ public:
                 "{}: more than the {} bytes allowed", curl_easy_strerror(CURLE_FILESIZE_EXCEEDED), m_body.largest);
             return response;
         }
+        // Whatever was still to come, a server that sent nothing in all that time is not slow but stuck, and is told
+        // apart, since trying it again at once would keep its player waiting as long again.
+        response.isStalled = *result == CURLE_OPERATION_TIMEDOUT && BytesReceived() == 0;
+        if (response.isStalled) {
+            response.networkError = fmt::format("no data for {:g} s", m_timeout);
+            return response;
+        }
         if (*result != CURLE_OK) {
             response.networkError = curl_easy_strerror(*result);
+            response.isUnreachable = *result == CURLE_COULDNT_RESOLVE_HOST || *result == CURLE_COULDNT_RESOLVE_PROXY ||
+                *result == CURLE_COULDNT_CONNECT;
             return response;
         }
         response.body = std::move(m_body.bytes);
@@ -172,6 +182,7 @@ private:
     std::shared_ptr<Connections> m_connections = Network::S().connections;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     Body m_body;
+    float m_timeout = 0;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
 };
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/core/Device.h"
+#include "engine/core/Strings.h"
 #include "engine/net/BundleDownload.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Files.h"
@@ -15,19 +16,21 @@ using namespace Engine;
 using namespace Testing;
 using namespace testing;
 
-const BundleHash kFirst = BundleHash::Parse(std::string(32, '1'));
-const BundleHash kSecond = BundleHash::Parse(std::string(32, 'A') + "\r");
-
 class DownloadTest : public EngineTest {
 protected:
     DownloadTest()
     {
         Files::Write(m_root + "/text", "hello");
         Files::Write(m_root + "/slow", std::string(1 << 20, 'x'));
-        Publish("one");
     }
 
-    void Publish(const std::string& text) { Files::Write(m_root + "/bundle", ZipOf({{"asset.bytes", text}})); }
+    /// Its version.
+    BundleHash Publish(const std::string& text) const { return Serve(ZipOf({{"asset.bytes", text}})); }
+    BundleHash Serve(const std::string& bytes) const
+    {
+        Files::Write(m_root + "/bundle", bytes);
+        return BundleHash::Of(bytes);
+    }
 
     std::unique_ptr<HttpRequest> Fetch(HttpRequest::Options options)
     {
@@ -55,6 +58,7 @@ protected:
         location /escape { return 302 file:///etc/passwd; }
         location /answer { return 200; }
         location /post { proxy_pass http://127.0.0.1:$server_port/answer; })"}};
+    const BundleHash m_one = Publish("one");
 };
 
 TEST_F(DownloadTest, StatusesHeadersAndBodiesGoBothWays)
@@ -122,12 +126,12 @@ TEST_F(DownloadTest, ADownloadMayBeDestroyedAtAnyMomentEvenByItsCallback)
     ASSERT_TRUE(RunUntil([&] { return !request; }));
 
     for (int frames = 0; frames < 6; ++frames) {
-        BundleDownload download(m_server.Url("bundle"), "bundle", kFirst, 0);
+        BundleDownload download(m_server.Url("bundle"), "bundle", m_one, 0);
         Tick(frames);
     }
     EXPECT_TRUE(RunUntil([] { return !App().IsBusy(); }));
 
-    BundleDownload aborted(m_server.Url("slow"), "slow", kFirst, 0);
+    BundleDownload aborted(m_server.Url("slow"), "slow", m_one, 0);
     aborted.Abort();
     EXPECT_EQ(aborted.ErrorText(), "Request aborted");
     const HttpRequest outliving({.url = m_server.Url("slow")});
@@ -135,44 +139,61 @@ TEST_F(DownloadTest, ADownloadMayBeDestroyedAtAnyMomentEvenByItsCallback)
     Quit();
 }
 
-TEST_F(DownloadTest, TheCacheServesOneVersionOfEachBundleOffline)
+TEST_F(DownloadTest, TheCacheServesTheLastTwoVersionsOfEachBundleOffline)
 {
     EXPECT_EQ(Download({}), "one");
-    Publish("two");
+    const BundleHash two = Publish("two");
     EXPECT_EQ(Download({}), "one");
-    EXPECT_EQ(Download(kFirst), "two");
-    Publish("three");
-    EXPECT_EQ(Download(kFirst), "two");
+    EXPECT_EQ(Download(two), "two");
+    const BundleHash three = Publish("three");
+    EXPECT_EQ(Download(two), "two");
     EXPECT_EQ(Download({}), "two");
-    EXPECT_EQ(Download(kSecond), "three");
+    // As a list written elsewhere gives it.
+    EXPECT_EQ(Download(BundleHash::Parse(ToUpper(three.Text()) + "\r")), "three");
 
     m_server.Stop();
     Restart();
-    EXPECT_EQ(Download(kSecond), "three");
+    EXPECT_EQ(Download(three), "three");
     EXPECT_EQ(Download({}), "three");
-    EXPECT_EQ(Download(kFirst), "failed");
+    EXPECT_EQ(Download(two), "two");
+    EXPECT_EQ(Download(m_one), "failed");
     BundleCache::Clear();
     EXPECT_EQ(Download({}), "failed");
+}
+
+TEST_F(DownloadTest, BytesOfAnotherVersionAreRefusedAndTheHeldOneKept)
+{
+    EXPECT_EQ(Download(m_one), "one");
+    const BundleHash two = Publish("two");
+    Publish("other contents, well formed");
+    BundleDownload download(m_server.Url("bundle"), "bundle", two, 0);
+    ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
+    EXPECT_TRUE(download.IsUnusable());
+    EXPECT_THAT(download.ErrorText(), HasSubstr("not the listed " + two.Text()));
+    EXPECT_TRUE(Logged("Bundle bundle is refused: its bytes are version "));
+    EXPECT_FALSE(BundleCache::Contains("bundle", two));
+    EXPECT_TRUE(BundleCache::Contains("bundle", m_one));
+    EXPECT_EQ(BundleHash::Of("").Text(), "99aa06d3014798d86001c324468d497f");
 }
 
 TEST_F(DownloadTest, TheCacheHoldsOnlyReadableBundles)
 {
     std::string damaged = ZipOf({{"asset.bytes", "one"}});
     damaged[damaged.find("one")] = 'x';
-    Files::Write(m_root + "/bundle", damaged);
-    EXPECT_EQ(Download(kFirst), "failed");
-    EXPECT_FALSE(BundleCache::Contains("bundle", kFirst));
+    const BundleHash ofDamaged = Serve(damaged);
+    EXPECT_EQ(Download(ofDamaged), "failed");
+    EXPECT_FALSE(BundleCache::Contains("bundle", ofDamaged));
 
     Publish("one");
-    Download(kFirst);
-    const std::string cached = Files::DataPath("BundleCache/bundle.cache/" + kFirst.Text());
+    Download(m_one);
+    const std::string cached = Files::DataPath("BundleCache/bundle.cache/" + m_one.Text());
     ASSERT_TRUE(Files::Exists(cached));
     Files::Write(cached, damaged);
-    EXPECT_EQ(Download(kFirst), "one");
+    EXPECT_EQ(Download(m_one), "one");
 
     BundleCache::Clear();
     Files::Write(Files::DataPath("BundleCache"), "a file in the folder's way");
-    EXPECT_EQ(Download(kFirst), "one");
+    EXPECT_EQ(Download(m_one), "one");
 }
 
 TEST_F(DownloadTest, ARedirectLoopCostsAFewRequestsAndFails)
@@ -193,24 +214,24 @@ TEST_F(DownloadTest, ABundleBeyondItsKindsLimitsFailsWithTheReasonAndIsNotKept)
         {ZipOf({{"asset.jpg", "no image"}}), "asset.jpg: ImageError: neither PNG nor JPEG"},
     };
     for (const auto& [bytes, reason] : cases) {
-        Files::Write(m_root + "/bundle", bytes);
-        BundleDownload download(m_server.Url("bundle"), "bundle", kFirst, 0, limits);
+        const BundleHash version = Serve(bytes);
+        BundleDownload download(m_server.Url("bundle"), "bundle", version, 0, limits);
         ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
         EXPECT_EQ(download.HasFailed(), !reason.empty()) << reason;
         EXPECT_EQ(download.IsUnusable(), !reason.empty()) << reason;
         EXPECT_THAT(download.ErrorText(), HasSubstr(reason));
         EXPECT_EQ(Logged("Bundle bundle is refused: " + reason), !reason.empty()) << reason;
-        EXPECT_EQ(BundleCache::Contains("bundle", kFirst), reason.empty()) << reason;
+        EXPECT_EQ(BundleCache::Contains("bundle", version), reason.empty()) << reason;
         EXPECT_EQ(download.TakeBundle() != nullptr, reason.empty()) << reason;
         BundleCache::Clear();
     }
 
     // A bundle kept before the limits were lowered is held to them too, and fetched again.
     Publish("one");
-    Download(kFirst);
-    const std::string kept = Files::DataPath("BundleCache/bundle.cache/" + kFirst.Text());
+    Download(m_one);
+    const std::string kept = Files::DataPath("BundleCache/bundle.cache/" + m_one.Text());
     Files::Write(kept, ZipOf({{"asset.bytes", std::string(3001, 'x')}}));
-    BundleDownload again(m_server.Url("bundle"), "bundle", kFirst, 0, limits);
+    BundleDownload again(m_server.Url("bundle"), "bundle", m_one, 0, limits);
     ASSERT_TRUE(RunUntil([&] { return again.IsDone(); }));
     EXPECT_EQ(again.TakeBundle()->Load<TextAsset>("asset")->Bytes(), "one");
 }
@@ -218,10 +239,10 @@ TEST_F(DownloadTest, ABundleBeyondItsKindsLimitsFailsWithTheReasonAndIsNotKept)
 TEST_F(DownloadTest, NoNameLeadsOutOfTheCache)
 {
     for (const std::string name : {"..", "../../outside", "/tmp/outside", ""}) {
-        Download(kFirst, name);
-        EXPECT_TRUE(BundleCache::Contains(name, kFirst)) << name;
+        Download(m_one, name);
+        EXPECT_TRUE(BundleCache::Contains(name, m_one)) << name;
         BundleCache::Clear();
-        EXPECT_FALSE(BundleCache::Contains(name, kFirst)) << name;
+        EXPECT_FALSE(BundleCache::Contains(name, m_one)) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(Files::DataPath()));
     EXPECT_TRUE(BundleHash::Parse("../" + std::string(29, '1')).IsZero());

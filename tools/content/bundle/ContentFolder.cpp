@@ -1,5 +1,6 @@
 #include "bundle/ContentFolder.h"
 
+#include "support/Files.h"
 #include "support/Hash.h"
 #include "support/Refusal.h"
 
@@ -26,9 +27,9 @@ void ContentFolder::Write(const std::string& bundle, Delivery delivery, std::str
         WriteFile(target, bytes);
 }
 
-void ContentFolder::Link(const std::string& bundle, Delivery delivery, const Path& file, const std::string& hash)
+void ContentFolder::Link(const std::string& bundle, Delivery delivery, const Path& file)
 {
-    for (const Path& target : Claim(bundle, delivery, hash))
+    for (const Path& target : Claim(bundle, delivery, Hash(ReadFile(file))))
         LinkFile(file, target);
 }
 

@@ -20,8 +20,9 @@ public:
 
     void Write(const std::string& bundle, Delivery delivery, std::string_view bytes);
 
-    /// Publishes a finished file without reading it; `hash` must change whenever its bytes do.
-    void Link(const std::string& bundle, Delivery delivery, const Path& file, const std::string& hash);
+    /// Publishes a finished file without copying it. It is read all the same, since the game checks what arrives
+    /// against the hash of its bytes.
+    void Link(const std::string& bundle, Delivery delivery, const Path& file);
 
     /// Writes the mirror's hash list, and removes whatever an earlier build made and this one did not.
     void Finish();

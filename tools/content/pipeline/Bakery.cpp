@@ -73,8 +73,7 @@ void Bakery::Publish(const Picture& picture, ContentFolder& output) const
     // Shipped pictures are on the mirror too, for an installation from before they were shipped.
     const Delivery delivery = picture.entry.shipped ? Delivery::Both : Delivery::Mirror;
     for (const char* suffix : {kGameSuffix, kIconSuffix, kFinishedIconSuffix})
-        output.Link(
-            picture.entry.name + suffix, delivery, BundleFile(picture, suffix), Hash(picture.cacheKey + suffix));
+        output.Link(picture.entry.name + suffix, delivery, BundleFile(picture, suffix));
 }
 
 std::vector<NamedGlimpse> Bakery::Glimpses(const std::vector<Picture>& pictures) const
