@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
+#include "ui/kit/Theme.h"
 
 #include <ranges>
 
@@ -44,6 +45,8 @@ protected:
                 Drive::NamedPath(*sight.node)));
             EXPECT_EQ(text->MissingGlyphCount(), 0);
             EXPECT_GE(text->ShrinkFactor(), kSmallestShrink);
+            EXPECT_GE(text->Style().size * text->ShrinkFactor(), FontSize::Caption - 0.05f)
+                << "it shrinks below the smallest size of text";
             EXPECT_EQ(text->GetText().find('{'), std::string::npos) << "a placeholder is not filled";
             if (IsOneLine(*sight.node)) {
                 EXPECT_EQ(text->LineCount(), 1) << "a one-line label breaks";

@@ -56,9 +56,9 @@ bool IsParticle(gunichar c)
 }
 
 /// The kana that begin a word whose stem is a kanji, written so by custom: the polite "お" and "ご" of "お知らせ" and
-/// "ご意見", "ひと" (one) of "ひと休み", and "やり" of "やり直す". Each starts a phrase of its own after kana and
-/// binds to the kanji that follows it.
-constexpr std::u32string_view kKanaPrefixes[] = {U"お", U"ご", U"ひと", U"やり"};
+/// "ご意見", "ひと" (one) of "ひと休み", "やり" of "やり直す", and "もう" (more) of "もう少し" and "もう一度". Each
+/// starts a phrase of its own after kana and binds to the kanji that follows it.
+constexpr std::u32string_view kKanaPrefixes[] = {U"お", U"ご", U"ひと", U"やり", U"もう"};
 
 struct Character {
     int offset = 0;
@@ -113,6 +113,30 @@ std::vector<Character> Decode(std::string_view text)
     return characters;
 }
 
+bool IsHangul(gunichar c)
+{
+    return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f);
+}
+
+/// Korean puts spaces between its words, and its readers expect a line to break only there.
+std::vector<ByteRange> KoreanWords(const std::vector<Character>& characters, int end)
+{
+    std::vector<ByteRange> words;
+    size_t start = 0;
+    bool hasHangul = false;
+    for (size_t i = 0; i <= characters.size(); ++i) {
+        if (i < characters.size() && !g_unichar_isspace(characters[i].code)) {
+            hasHangul |= IsHangul(characters[i].code);
+            continue;
+        }
+        if (hasHangul && i - start > 1)
+            words.push_back({characters[start].offset, i < characters.size() ? characters[i].offset : end});
+        start = i + 1;
+        hasHangul = false;
+    }
+    return words;
+}
+
 } // namespace
 
 std::vector<ByteRange> WholePhrases(std::string_view text)
@@ -147,8 +171,7 @@ std::vector<ByteRange> WholePhrases(std::string_view text)
         if (kind != Kind::ClosingBracket) before = {kind, c, before.kind};
     }
     close(static_cast<int>(text.size()));
-    if (!hasKana) phrases.clear();
-    return phrases;
+    return hasKana ? phrases : KoreanWords(characters, static_cast<int>(text.size()));
 }
 
 } // namespace Engine

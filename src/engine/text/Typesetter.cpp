@@ -53,9 +53,14 @@ public:
         if (isWrapped) pango_layout_set_width(m_layout, static_cast<int>(wrapWidth / m_scale));
         // A label that can shrink does that rather than break a word.
         pango_layout_set_wrap(m_layout, style.shrinks ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+        if (isWrapped && !style.shrinks) BreakWholesTooLong();
     }
     Paragraphs(const Paragraphs&) = delete;
-    ~Paragraphs() { g_object_unref(m_layout); }
+    ~Paragraphs()
+    {
+        pango_attr_list_unref(m_attributes);
+        g_object_unref(m_layout);
+    }
 
     TextBlock Block() const
     {
@@ -98,17 +103,51 @@ private:
             if (span.size) mark(pango_attr_size_new_absolute(static_cast<int>(em)));
             if (span.isCoin) mark(pango_attr_shape_new(&coin, &coin));
         }
-        if (isWrapped) {
-            for (const ByteRange& phrase : WholePhrases(text)) {
-                PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-                whole->start_index = static_cast<guint>(phrase.start);
-                whole->end_index = static_cast<guint>(phrase.end);
-                pango_attr_list_insert(attributes, whole);
-            }
-        }
+        m_attributes = attributes;
+        if (isWrapped) m_wholes = WholePhrases(text);
         pango_layout_set_text(m_layout, text.c_str(), -1);
+        SetAttributes();
+    }
+
+    void SetAttributes()
+    {
+        PangoAttrList* attributes = pango_attr_list_copy(m_attributes);
+        for (const ByteRange& phrase : m_wholes) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(phrase.start);
+            whole->end_index = static_cast<guint>(phrase.end);
+            pango_attr_list_insert(attributes, whole);
+        }
         pango_layout_set_attributes(m_layout, attributes);
         pango_attr_list_unref(attributes);
+    }
+
+    /// A phrase or a word that is wider than a line on its own would run past it whole: it breaks where it must.
+    void BreakWholesTooLong()
+    {
+        const int width = pango_layout_get_width(m_layout);
+        const auto widthOf = [](PangoLayoutLine* line, const ByteRange& range) {
+            int* xs = nullptr;
+            int count = 0;
+            pango_layout_line_get_x_ranges(line, range.start, range.end, &xs, &count);
+            int sum = 0;
+            for (int i = 0; i < count; ++i)
+                sum += xs[2 * i + 1] - xs[2 * i];
+            g_free(xs);
+            return sum;
+        };
+        const size_t wholes = m_wholes.size();
+        for (const GSList* entry = pango_layout_get_lines_readonly(m_layout); entry; entry = entry->next) {
+            PangoLayoutLine* line = static_cast<PangoLayoutLine*>(entry->data);
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            if (logical.width <= width) continue;
+            const int end = line->start_index + line->length;
+            std::erase_if(m_wholes, [&](const ByteRange& range) {
+                return range.start >= line->start_index && range.end <= end && widthOf(line, range) > width;
+            });
+        }
+        if (m_wholes.size() != wholes) SetAttributes();
     }
 
     const Span& SpanAt(int byte) const
@@ -137,6 +176,9 @@ private:
     float m_scale;
     std::vector<Span> m_spans;
     std::vector<int> m_spanEnds;
+    /// The spans' sizes and coins.
+    PangoAttrList* m_attributes = nullptr;
+    std::vector<ByteRange> m_wholes;
     PangoLayout* m_layout = pango_layout_new(Fonts::Context());
 };
 

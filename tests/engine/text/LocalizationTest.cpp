@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Languages.h"
 #include "support/EngineTest.h"
 #include "support/Samples.h"
 
@@ -43,6 +44,18 @@ TEST_F(LocalizationTest, LocalesMapToLanguages)
     for (const auto& [locale, language] : cases) {
         Device::S().locale = locale;
         EXPECT_EQ(Localization::S().DeviceLanguage(), language);
+    }
+}
+
+TEST(KnownLanguages, NameThemselvesAsTheirSpeakersWriteThem)
+{
+    // "Русский" begins with a Cyrillic Р, which a Latin P mimics on screen.
+    const std::pair<const char*, std::string_view> cases[] = {{"Russian", "Русский"}, {"Italian", "Italiano"},
+        {"Finnish", "Suomi"}, {"Turkish", "Türkçe"}, {"Vietnamese", "Tiếng Việt"}};
+    for (const auto& [language, ownName] : cases) {
+        const KnownLanguage* known = FindKnownLanguage(language);
+        ASSERT_NE(known, nullptr) << language;
+        EXPECT_EQ(known->ownName, ownName) << language;
     }
 }
 

@@ -20,7 +20,7 @@ std::string Bracketed(std::string_view text)
     return marked + std::string(text.substr(at));
 }
 
-TEST(Phrases, AJapaneseTextIsCutAfterPunctuationAndBeforeAWordThatFollowsKanaButNeverInsideAWord)
+TEST(Phrases, AJapaneseTextIsCutAfterPunctuationAndBeforeAWordThatFollowsKanaAndAKoreanOneAtSpaces)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"塗りかけの絵はありません。ライブラリから選びましょう！",
@@ -44,8 +44,13 @@ TEST(Phrases, AJapaneseTextIsCutAfterPunctuationAndBeforeAWordThatFollowsKanaBut
         {"ブラシは1枚につき2回まで使えます。", "[ブラシは][1枚につき][2回まで][使えます。]"},
         {"Pellamorはいかがですか？", "[Pellamorはいかがですか？]"},
         {"{0} コイン", "{0} [コイン]"},
+        // "もう" binds too: "もう少し" and "もう一度" are words.
+        {"もう少し塗ってから、また来て", "[もう少し塗ってから、][また][来て]"},
+        {"できませんでした。もう一度試しますか？", "[できませんでした。][もう一度試しますか？]"},
         {"涂色游戏，放松心情。", "涂色游戏，放松心情。"},
-        {"색칠하기 게임", "색칠하기 게임"},
+        // Korean keeps each word whole, with what it touches.
+        {"라이브러리에서 골라 보세요!", "[라이브러리에서] [골라] [보세요!]"},
+        {"동 왕관을  Pellamor를 (광고)", "동 [왕관을]  [Pellamor를] [(광고)]"},
         {"Colour by number", "Colour by number"},
         {"a の b", "a の b"},
     };
@@ -55,17 +60,24 @@ TEST(Phrases, AJapaneseTextIsCutAfterPunctuationAndBeforeAWordThatFollowsKanaBut
 
 class PhrasesTest : public Testing::EngineTest {};
 
-TEST_F(PhrasesTest, AWrappedJapaneseTextBreaksOnlyBetweenPhrases)
+TEST_F(PhrasesTest, AWrappedJapaneseOrKoreanTextBreaksOnlyBetweenPhrases)
 {
-    // "ライブラリ" used to be cut into "ライ" and "ブラリ", and "ひと休み" of the ad break's words into "ひと" and
-    // "休み".
-    const std::pair<std::string_view, std::vector<size_t>> cases[] = {
+    // "ライブラリ" used to be cut into "ライ" and "ブラリ", "ひと休み" of the ad break's words into "ひと" and
+    // "休み", and Korean anywhere: "라이브러리 / 에서", "없 / 어요.".
+    struct Case {
+        std::string_view text;
+        std::vector<size_t> phraseEnds;
+        /// A line that breaks at a space does not draw it.
+        size_t spaceAfterEachLine = 0;
+    };
+    const Case cases[] = {
         {"塗りかけの絵はありません。ライブラリから選びましょう！", {5, 13, 20, 27}},
         {"12色を塗り終えました。広告を見てひと休みすると、コインがもらえます。", {4, 12, 15, 17, 25, 35}},
+        {"진행 중인 그림이 없어요. 라이브러리에서 골라 보세요!", {2, 5, 9, 14, 22, 25, 30}, 1},
     };
     const TextStyle style{.size = 26, .wraps = true};
     const float longestPhrase = 10 * style.size;
-    for (const auto& [text, phraseEnds] : cases) {
+    for (const auto& [text, phraseEnds, space] : cases) {
         for (float width = longestPhrase; width < 36 * style.size; width += 10) {
             SCOPED_TRACE(fmt::format("{} at {}", text, width));
             const TextBlock block = Typeset(text, style, width);
@@ -73,9 +85,25 @@ TEST_F(PhrasesTest, AWrappedJapaneseTextBreaksOnlyBetweenPhrases)
             for (const TextLine& line : block.lines) {
                 characters += line.glyphs.size();
                 EXPECT_THAT(phraseEnds, testing::Contains(characters));
+                characters += space;
             }
-            EXPECT_EQ(characters, phraseEnds.back());
+            EXPECT_EQ(characters, phraseEnds.back() + space);
         }
+    }
+}
+
+TEST_F(PhrasesTest, OnlyAWholeWiderThanItsLineBreaksInsideAndOnlyInALabelThatMayNotShrink)
+{
+    const TextStyle shrinking{.size = 26, .wraps = true};
+    const TextStyle keeping{.size = 26, .wraps = true, .shrinks = false};
+    const float width = 4 * shrinking.size;
+    for (const std::string_view word : {"라이브러리에서", "ダウンロードできませんでした。"}) {
+        SCOPED_TRACE(word);
+        // One that may shrink does that, as it does for a long word of any language.
+        EXPECT_EQ(Typeset(word, shrinking, width).lines.size(), 1);
+        const TextBlock broken = Typeset(word, keeping, width);
+        EXPECT_GT(broken.lines.size(), 1);
+        EXPECT_LE(broken.size.x, width);
     }
 }
 

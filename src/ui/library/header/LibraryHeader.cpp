@@ -18,7 +18,10 @@ constexpr int kStarsForRedPoint = 3;
 
 constexpr float kCardHeight = 92;
 constexpr float kCardGap = 14;
-constexpr float kMotifSize = 54;
+/// Small enough, with the inset before them, that the longest caption, Norwegian's "Stjernekiste", keeps the
+/// smallest size of text.
+constexpr float kMotifSize = 44;
+constexpr float kMotifInset = Space::Small + Space::Tight * 2;
 constexpr float kStarBarHeight = 4;
 
 } // namespace
@@ -56,7 +59,7 @@ View LibraryHeader::ShortcutCard(Shortcut& shortcut, std::string_view motif, std
                 LeftAligned(Strong("")).As("Text", shortcut.count))
                 .Grow(),
             RedDot().As("RedPoint", shortcut.redPoint).Hidden())))
-        .Padding({Space::Medium, 0, Space::Small, 0}).Height(kCardHeight).Grow().Bind(shortcut.button);
+        .Padding({kMotifInset, 0, Space::Small, 0}).Height(kCardHeight).Grow().Bind(shortcut.button);
     // clang-format on
 }
 
