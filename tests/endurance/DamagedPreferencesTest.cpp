@@ -3,6 +3,8 @@
 #include "player/DataManager.h"
 #include "support/ColouringTest.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <filesystem>
 
