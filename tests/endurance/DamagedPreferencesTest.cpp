@@ -3,6 +3,8 @@
 #include "player/DataManager.h"
 #include "support/ColouringTest.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <filesystem>
 
@@ -81,6 +83,50 @@ TEST_F(HalfWrittenFilesTest, TheGameGoesOnFromTheLastGoodCopies)
     Launch();
     Play("home");
     EXPECT_EQ(coins, DataManager::S().CoinNum()) << "as many as an undamaged start gives";
+}
+
+struct Wiping {
+    const char* file;
+    const char* text;
+};
+
+// Each but the first parses, but holds none of what the game writes.
+constexpr Wiping kWipings[] = {
+    {"nothing", nullptr},
+    {"preferences.json", "{}"},
+    {"ZP_SaveFiles/game_manager_new_zp.json", "{}"},
+    {"ZP_SaveFiles/game_manager_new_zp.json", R"({"levels":"x"})"},
+    {"ZP_SaveFiles/game_manager_new_zp.json", R"({"levels":[{"key":1}]})"},
+};
+
+TEST_F(HalfWrittenFilesTest, AFileWipedToOtherJsonGivesWayToItsGoodCopyWhichItNeverReplaces)
+{
+    Play("home \n open plain \n paint all");
+    Drive::FindWayHome(Driver());
+    const int regions = ColoredCount("plain");
+    Quit();
+    const std::string sound = m_options.dataFolder + "-sound";
+    std::filesystem::copy(m_options.dataFolder, sound, std::filesystem::copy_options::recursive);
+
+    // Those of two undamaged starts.
+    std::vector<int> coins;
+    for (const auto& [file, text] : kWipings) {
+        SCOPED_TRACE(fmt::format("{} {}", file, text ? text : ""));
+        std::filesystem::remove_all(m_options.dataFolder);
+        std::filesystem::copy(sound, m_options.dataFolder, std::filesystem::copy_options::recursive);
+        // Twice: the start after the first must not have kept the wiped file as the good copy.
+        for (size_t start = 0; start < 2; ++start) {
+            if (text) Files::Write(m_options.dataFolder + "/" + file, text);
+            Launch();
+            Play("home");
+            EXPECT_TRUE(PictureNamed("plain").completed);
+            EXPECT_EQ(ColoredCount("plain"), regions);
+            if (!text) coins.push_back(DataManager::S().CoinNum());
+            EXPECT_EQ(DataManager::S().CoinNum(), coins.at(start));
+            Play("wait 6");
+            Quit();
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/net/BundleDownload.h"
 #include "engine/storage/Files.h"
 #include "play/controller/GameManager.h"
+#include "player/DataManager.h"
 #include "support/ColouringTest.h"
 #include "support/Samples.h"
 #include "support/WebServer.h"
@@ -225,6 +226,90 @@ TEST_F(BadMirrorTest, APictureWithArtLargerThanAnyPictureNeedsIsRefusedAndOffers
     // Trying again at once would bring the same.
     EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 1);
 }
+
+/// A level file of one colour: the picture's size, then each region as its colour, box, number and no triangles, then
+/// the cells, each as its key and the ids that it names.
+struct UnplayableLevel {
+    const char* name;
+    /// Added to the art's size.
+    PixelSize grownBy;
+    int regionCount;
+    int colorIndex;
+    int cellId;
+    /// Logged as the reason; empty for the file that plays.
+    const char* reason;
+};
+
+std::string Ints(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (const int value : values)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+std::string LevelFile(PixelSize size, const UnplayableLevel& level)
+{
+    std::string bytes = Ints({size.width, size.height, 1, 200, 40, 40, level.regionCount});
+    for (int region = 0; region < level.regionCount; ++region)
+        bytes += Ints({level.colorIndex, 0, 0, size.width, size.height, size.width / 2, size.height / 2, 20, 0, 0});
+    return bytes + Ints({1, 0, 1, level.cellId});
+}
+
+const UnplayableLevel kUnplayableLevels[] = {
+    {"Playable", {}, 1, 0, 0, ""},
+    {"WithoutRegions", {}, 0, 0, 0, "none of its 0 regions has a colour"},
+    {"WithANegativeRegionCount", {}, -4, 0, 0, "none of its 0 regions has a colour"},
+    {"WithoutAColourToFill", {}, 2, -1, 0, "none of its 2 regions has a colour"},
+    {"WithAColourPastThePalette", {}, 1, 1011, 0, "region 0 has colour 1011 of a palette of 1"},
+    {"WithACellNamingNoRegion", {}, 1, 0, 3, "a cell names region 3 of 1"},
+    {"OfNoSize", {-1, -1}, 1, 0, 0, "the picture is 0 x 0 pixels"},
+    {"LargerThanItsArt", {8, 0}, 1, 0, 0, "and its line art"},
+};
+
+class UnplayableLevelTest : public BadMirrorTest, public testing::WithParamInterface<UnplayableLevel> {
+protected:
+    void Spoil(std::string& /*config*/) override
+    {
+        const std::string path = MirrorFile("plain_mirror-game");
+        const Engine::ZipArchive archive(Files::Read(path).value());
+        std::vector<Testing::ZipEntry> entries;
+        for (size_t i = 0; i < archive.Entries().size(); ++i)
+            entries.push_back({archive.Entries()[i].name, archive.Read(i)});
+        const auto entry = [&](const char* suffix) {
+            return std::ranges::find_if(entries, [&](const auto& each) { return each.name.ends_with(suffix); });
+        };
+        const PixelSize art = Engine::Bitmap::Measure(entry("-line.png")->bytes).value();
+        const PixelSize grownBy = GetParam().grownBy;
+        // Of no size is 0 x 0 whatever the art.
+        const PixelSize size =
+            grownBy.width < 0 ? PixelSize{} : PixelSize{art.width + grownBy.width, art.height + grownBy.height};
+        entry(".bytes")->bytes = LevelFile(size, GetParam());
+        Files::Write(path, Testing::ZipOf(entries));
+    }
+};
+
+TEST_P(UnplayableLevelTest, IsRefusedWithItsReasonAndOffersARetryWithoutPaying)
+{
+    Play("home");
+    const int coins = DataManager::S().CoinNum();
+    GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    if (*GetParam().reason == 0) {
+        Play("until GameScreen/AboveBanner/GameplayUI/ButtonBack 60");
+        EXPECT_FALSE(PictureNamed("plain_mirror").completed);
+        return;
+    }
+    EXPECT_LT(UntilRetryIsOffered(), 8);
+    EXPECT_TRUE(Logged(GetParam().reason));
+    EXPECT_FALSE(PictureNamed("plain_mirror").completed);
+    EXPECT_EQ(DataManager::S().CoinNum(), coins);
+    // Trying again at once would bring the same.
+    EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnplayableLevelTest, testing::ValuesIn(kUnplayableLevels),
+    [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace Palwick

@@ -66,6 +66,25 @@ protected:
     }
 
     /// The captions of the details' row of buttons.
+    /// The buttons of the details' row that show stand apart, as far from each other as from their neighbours, and
+    /// centred on the pop-up.
+    static void ExpectEvenRow()
+    {
+        std::vector<Rect> shown;
+        for (const char* button : {"ButtonRestart", "ButtonDelete", "ButtonSavePicture", "ButtonSaveVideo"})
+            if (Sees(std::string("SelectLevelPopup/") + button))
+                shown.push_back(At(std::string("SelectLevelPopup/") + button).WorldRect());
+        if (shown.empty()) return;
+        std::ranges::sort(shown, {}, &Rect::x);
+        // A hundredth of a button, in the scene's units.
+        const float near = shown[0].width / 100;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_GT(shown[i].x, shown[i - 1].Max().x) << "button " << i << " overlaps the one before";
+            EXPECT_NEAR(shown[i].x - shown[i - 1].x, shown[1].x - shown[0].x, near) << "button " << i;
+        }
+        EXPECT_NEAR((shown.front().x + shown.back().Max().x) / 2, At("SelectLevelPopup").WorldRect().Center().x, near);
+    }
+
     static std::string RowOfButtons()
     {
         std::string row;
@@ -163,6 +182,7 @@ TEST_F(MyWorksTest, TheDetailsOfferOnlyWhatThePictureAllows)
         UIManager::S().ShowPopup(eUIPopupClassName::SelectLevel, {Named(name), true});
         Play("wait 2\nback");
         const std::string row = RowOfButtons();
+        ExpectEvenRow();
         Play("tap SelectLevelPopup/ButtonClose\nwait 0.4");
         return row;
     };

@@ -37,6 +37,8 @@ public:
 
     /// The ids listed for a cell; none when the table does not list it.
     std::span<const int> Find(int key) const;
+    /// Those of every cell together.
+    std::span<const int> AllIds() const { return m_ids; }
 
 private:
     std::vector<int> m_keys;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace Palwick {
@@ -162,6 +163,20 @@ private:
 LevelFileData ParseLevelFileContents(std::string_view bytes, const std::function<bool()>& shouldStop)
 {
     return LevelFileParser(bytes, shouldStop).Parse();
+}
+
+void RefuseUnplayable(const LevelFileData& data)
+{
+    if (data.imageWidth <= 0 || data.imageHeight <= 0)
+        Refuse(fmt::format("the picture is {} x {} pixels", data.imageWidth, data.imageHeight));
+    const int palette = static_cast<int>(data.colors.size());
+    for (const Region& region : data.regions)
+        if (region.colorIndex >= palette)
+            Refuse(fmt::format("region {} has colour {} of a palette of {}", region.id, region.colorIndex, palette));
+    if (std::ranges::none_of(data.regions, [](const Region& region) { return region.colorIndex >= 0; }))
+        Refuse(fmt::format("none of its {} regions has a colour", data.regions.size()));
+    for (const int id : data.cells.AllIds())
+        if (!data.FindRegion(id)) Refuse(fmt::format("a cell names region {} of {}", id, data.regions.size()));
 }
 
 } // namespace Palwick

@@ -11,4 +11,8 @@ namespace Palwick {
 /// repeats a cell. Once `shouldStop` says so it gives up, and what it returns is incomplete.
 LevelFileData ParseLevelFileContents(std::string_view bytes, const std::function<bool()>& shouldStop = {});
 
+/// Throws an `Error` that tells why when a file that read cannot be played: it has no picture, no region to colour,
+/// a colour past its palette or a cell that names no region. A region of a negative colour needs none.
+void RefuseUnplayable(const LevelFileData& data);
+
 } // namespace Palwick

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Palwick {
 
 namespace {
@@ -39,6 +41,16 @@ Json LevelSaveData::ToJson() const
         {"firstStartTime", firstStartTime},
         {"specPackageColorIndex", specPackageColorIndex},
         {"watchedPackageAd", watchedPackageAd},
+    });
+}
+
+bool LevelSaveData::IsSound(const Json& node)
+{
+    constexpr std::string_view kNumbers[] = {"play_time", "used_time", "useHintCount", "useBrushCount",
+        "firstStartTime", "specPackageColorIndex", "watchedPackageAd"};
+    // The colouring is the record; a field that it lacks takes its default.
+    return node["colored_regions"].IsString() && std::ranges::all_of(kNumbers, [&](std::string_view key) {
+        return !node.Contains(key) || node[key].IsNumber();
     });
 }
 

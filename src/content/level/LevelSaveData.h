@@ -17,6 +17,8 @@ struct LevelSaveData {
     /// Never fails: what cannot be read takes its default. Of the coloured ids it keeps the first of each that the
     /// picture, of `regionCount` regions, can have.
     void FromJson(const Json& node, int regionCount = kMostRegions);
+    /// Whether a node is a record as `ToJson` writes it: the coloured ids, and the other fields of their types.
+    static bool IsSound(const Json& node);
 
     ColoredRegions coloredRegions;
     /// The player's works are sorted by it.

@@ -217,6 +217,8 @@ void LevelFileLoader::OnParsed()
 void LevelFileLoader::PartDone()
 {
     if (--m_partsLeft > 0 || !m_isDownloading) return;
+    // Before the end is told: the level file has been read, and the art has come.
+    if (RefusesArt()) return;
     m_isDownloading = false;
     const auto milliseconds = static_cast<int64_t>((Time::Real() - m_downloadStart) * 1000);
     RynStaRecord::ReportEvent(
@@ -247,6 +249,7 @@ LevelFileLoader::LoadResult LevelFileLoader::Check()
         return LoadResult::Error;
     }
     if (!HasArt(*m_level, m_isLowMemory)) return LoadResult::InProgress;
+    if (RefusesArt()) return LoadResult::Error;
     m_level->SetFileData(m_worker->Data());
     ReadColouringArt();
     return LoadResult::Complete;
@@ -266,6 +269,33 @@ void LevelFileLoader::ReadColouringArt()
         if (const Ref<TextAsset> text = bundle->Load<TextAsset>(config.AssetColouringArtName())) bytes = text->Bytes();
     }
     m_level->levelColouringArt = ColouringArt::Read(bytes, *art, m_level->UniqueName());
+}
+
+bool LevelFileLoader::RefusesArt()
+{
+    // With every part in, only the art can have failed.
+    if (m_hasFailed) return true;
+    const std::string why = ArtMismatch();
+    if (why.empty()) return false;
+    Log::e("[LevelLoadManager] {} cannot be played: {}", m_level->UniqueName(), why);
+    if (!m_level->IsShipped()) UpdateMgr::S().Discard(m_level->configData.AssetGameBundleName(), why);
+    Fail(why);
+    return true;
+}
+
+std::string LevelFileLoader::ArtMismatch() const
+{
+    const LevelFileData& data = *m_worker->Data();
+    const PixelSize size{data.imageWidth, data.imageHeight};
+    const auto mismatch = [&](const char* what, const Texture& art) {
+        return art.Size() == size ? std::string()
+                                  : fmt::format("its level file is {} x {} pixels, and its {} {} x {}", size.width,
+                                        size.height, what, art.Size().width, art.Size().height);
+    };
+    std::string why = mismatch("line art", *m_level->levelLineSprite);
+    // A device with little memory holds the art at the thumbnail's size.
+    if (why.empty() && !m_isLowMemory) why = mismatch("art", *m_level->levelOrgTexture);
+    return why;
 }
 
 void LevelFileLoader::Cancel()

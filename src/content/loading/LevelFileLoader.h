@@ -47,6 +47,10 @@ private:
     void OnParsed();
     void PartDone();
     void Fail(const std::string& error);
+    /// Once the level file is read and the art is in: when it does not fit, the bundle is discarded and the load fails.
+    bool RefusesArt();
+    /// Why the art does not fit the level file, whose taps would then miss it; empty when it does.
+    std::string ArtMismatch() const;
 
     bool IsCancelled() const { return !Life().IsAlive(); }
     void Announce(const Args& message) const;

@@ -18,8 +18,11 @@ private:
 
     void DoWork() override
     {
-        m_data =
+        auto data =
             std::make_shared<LevelFileData>(ParseLevelFileContents(m_levelFileBytes, [this] { return Stopping(); }));
+        // What a stop cut short is never used.
+        if (!Stopping()) RefuseUnplayable(*data);
+        m_data = std::move(data);
         Stop();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/KeptFile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <list>
 #include <unordered_map>
@@ -109,10 +110,7 @@ private:
 
     void Load()
     {
-        const KeptFile::Loaded loaded = m_file.Load([](const std::string& text) {
-            const std::optional<Json> stored = Json::Parse(text);
-            return stored && stored->IsObject();
-        });
+        const KeptFile::Loaded loaded = m_file.Load(&Store::IsSound);
         m_isLost = loaded.source == KeptFile::Source::Lost;
         // Until it is written again, the file itself is missing or set aside.
         if (loaded.source == KeptFile::Source::GoodCopy) NoteChange();
@@ -120,6 +118,19 @@ private:
         const Json stored = Json::Parse(*loaded.text).value();
         for (const auto& [key, value] : stored.Entries())
             Put(key, value);
+    }
+
+    /// As the store writes it: an object of numbers and strings, or nulls where a number was not finite. It is never
+    /// empty, since the game keeps keys of its own from its first second, so an empty object is a file wiped, not a
+    /// new player.
+    static bool IsSound(const std::string& text)
+    {
+        const std::optional<Json> stored = Json::Parse(text);
+        if (!stored || !stored->IsObject() || stored->Entries().empty()) return false;
+        return std::ranges::all_of(stored->Entries(), [](const auto& entry) {
+            const Json& value = entry.second;
+            return value.IsNumber() || value.IsString() || value.IsNull();
+        });
     }
 
     KeptFile m_file{Files::DataPath("preferences.json")};

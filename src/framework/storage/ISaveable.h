@@ -14,6 +14,8 @@ public:
     virtual bool ShouldSave() const { return true; }
     /// The whole state, as an object.
     virtual Engine::Json Save() = 0;
+    /// Whether a file holds what `Save` writes. One that parses but does not is damaged like one cut short.
+    virtual bool IsSound(const Engine::Json& saveData) const { return saveData.IsObject(); }
 };
 
 } // namespace Palwick

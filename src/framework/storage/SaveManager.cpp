@@ -55,15 +55,25 @@ void SaveManager::Save(ISaveable& saveable)
     }
 }
 
+std::optional<Json> SaveManager::LoadSave(const ISaveable& saveable)
+{
+    return LoadSave(saveable.SaveId(), [&saveable](const Json& saveData) { return saveable.IsSound(saveData); });
+}
+
 std::optional<Json> SaveManager::LoadSave(std::string_view saveName)
+{
+    return LoadSave(saveName, [](const Json& saveData) { return saveData.IsObject(); });
+}
+
+std::optional<Json> SaveManager::LoadSave(std::string_view saveName, const std::function<bool(const Json&)>& isSound)
 {
     // The text that is loaded is the one that was checked last.
     std::optional<Json> saveData;
-    const auto isSound = [&](const std::string& text) {
+    const auto isSoundText = [&](const std::string& text) {
         saveData = Json::Parse(Scramble(text));
-        return saveData && saveData->IsObject();
+        return saveData && isSound(*saveData);
     };
-    const KeptFile::Loaded loaded = FileOf(saveName).Load(isSound, kLargestSaveFile);
+    const KeptFile::Loaded loaded = FileOf(saveName).Load(isSoundText, kLargestSaveFile);
     m_isWorkLost |= loaded.source == KeptFile::Source::Lost;
     return loaded.text ? std::move(saveData) : std::nullopt;
 }

@@ -32,7 +32,8 @@ public:
 
     /// Nothing when there is no file. One that cannot be read or understood is set aside, and its good copy is read in
     /// its place; when that fails too, the player is told at the start.
-    std::optional<Json> LoadSave(const ISaveable& saveable) { return LoadSave(saveable.SaveId()); }
+    std::optional<Json> LoadSave(const ISaveable& saveable);
+    /// A file of any object is sound here.
     std::optional<Json> LoadSave(std::string_view saveName);
 
     static std::string SaveFolderPath();
@@ -44,6 +45,7 @@ private:
     void OnPause(bool isPaused) override;
     void OnDestroy() override;
 
+    std::optional<Json> LoadSave(std::string_view saveName, const std::function<bool(const Json&)>& isSound);
     void ScheduleNextSave();
     void OnStorageFailure();
     KeptFile& FileOf(std::string_view saveName);

@@ -85,6 +85,7 @@ public:
 
     std::string SaveId() const override { return "game_manager_new_zp"; }
     Json Save() override;
+    bool IsSound(const Json& saveData) const override { return ProgressRecords::IsSound(saveData); }
 
     // What the screens and pop-ups around a picture tell each other.
 

@@ -4,6 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+
 namespace Palwick {
 
 std::shared_ptr<LevelSaveData> ProgressRecords::Find(const LevelInfo& picture) const
@@ -43,6 +45,15 @@ Json ProgressRecords::ToJson() const
     Json file;
     file.Set("levels", std::move(levels));
     return file;
+}
+
+bool ProgressRecords::IsSound(const Json& file)
+{
+    if (!file["levels"].IsArray()) return false;
+    return std::ranges::all_of(file["levels"].Items(), [](const Json& level) {
+        const Json& key = level["key"];
+        return (key.IsNumber() || key.IsString()) && LevelSaveData::IsSound(level["data"]);
+    });
 }
 
 // A record whose key is of the other keying is kept as it is, so that the next save does not lose it.

@@ -27,6 +27,8 @@ public:
     Json ToJson() const;
     /// Each record keeps only the ids that a picture can have; its own picture's file tells the rest when it is opened.
     void FromJson(const Json& file);
+    /// Whether a file holds what `ToJson` writes: a list of records, each with its key and whole progress.
+    static bool IsSound(const Json& file);
 
 private:
     std::string KeyOf(const LevelInfo& picture) const;

@@ -24,33 +24,24 @@ constexpr float kPopTime = 0.3f;
 /// The picture is shown as it is for this long before its first replay.
 constexpr float kAdmireTime = 2;
 
-/// Where the buttons of the row stand; one that is not offered has no place.
-struct RowPlaces {
-    std::optional<float> restart;
-    std::optional<float> remove;
-    std::optional<float> savePicture;
-    std::optional<float> saveVideo;
+/// The buttons of the row that a picture offers; its row places them.
+struct RowOffer {
+    bool restart = false;
+    bool remove = false;
+    bool savePicture = false;
+    bool saveVideo = false;
 };
 
-RowPlaces PlacesFor(const LevelInfo& picture)
+RowOffer OfferFor(const LevelInfo& picture)
 {
     const bool isChallenge = picture.configData.IsChallengeLevel();
     if (!picture.completed) {
         const bool canStartAgain = !isChallenge && GameManager::S().IsLevelPlaying(picture);
-        return canStartAgain ? RowPlaces{-120, 120, {}, {}} : RowPlaces{};
+        return {.restart = canStartAgain, .remove = canStartAgain};
     }
-    RowPlaces places = isChallenge ? RowPlaces{{}, {}, -90, 90} : RowPlaces{-220, -75, 75, 220};
-    if (!Utils::IsVideoRecordingSupported() || !picture.FileData()) {
-        places.savePicture = 0;
-        places.saveVideo.reset();
-    }
-    return places;
-}
-
-void Place(Node& button, std::optional<float> x)
-{
-    button.SetActive(x.has_value());
-    if (x) button.SetAnchoredX(*x);
+    // A video is replayed from the level file.
+    const bool canFilm = Utils::IsVideoRecordingSupported() && picture.FileData();
+    return {.restart = !isChallenge, .remove = !isChallenge, .savePicture = true, .saveVideo = canFilm};
 }
 
 } // namespace
@@ -144,11 +135,11 @@ void SelectLevelPopup::ShowButtons()
 
 void SelectLevelPopup::ShowRowOfButtons(bool isShown)
 {
-    const RowPlaces places = isShown ? PlacesFor(*m_levelInfo) : RowPlaces{};
-    Place(*m_buttonRestart, places.restart);
-    Place(*m_buttonDelete, places.remove);
-    Place(*m_buttonSavePicture, places.savePicture);
-    Place(*m_buttonSaveVideo, places.saveVideo);
+    const RowOffer offer = isShown ? OfferFor(*m_levelInfo) : RowOffer{};
+    m_buttonRestart->SetActive(offer.restart);
+    m_buttonDelete->SetActive(offer.remove);
+    m_buttonSavePicture->SetActive(offer.savePicture);
+    m_buttonSaveVideo->SetActive(offer.saveVideo);
 }
 
 void SelectLevelPopup::ShowReplayButton(ReplayButton button)

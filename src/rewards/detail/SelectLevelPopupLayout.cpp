@@ -20,6 +20,8 @@ constexpr float kRowY = -233;
 constexpr float kMainButtonY = -395;
 constexpr float kMainButtonWidth = 440;
 constexpr float kCaptionWidth = 140;
+/// From the centre of one button of the row to the next, room for a caption each.
+constexpr float kRowStep = 145;
 
 /// No wider than a finger, for two of them may stand that close.
 View RowButton(std::string icon, std::string caption)
@@ -28,7 +30,7 @@ View RowButton(std::string icon, std::string caption)
     return Tappable(Box(
         Icon(std::move(icon), IconSize::Medium, Colors::Accent),
         Caption(std::move(caption)).Tint(Colors::Ink).Named("Text").MaxWidth(kCaptionWidth).At(Anchor::Bottom, {0, -Space::Large})))
-        .Size(kTouchSize).Backed(Colors::AccentTint, Corner::Round).At(Anchor::Center, {0, kRowY});
+        .Size(kTouchSize).Backed(Colors::AccentTint, Corner::Round);
     // clang-format on
 }
 
@@ -72,12 +74,15 @@ View SelectLevelPopup::Actions()
     // clang-format off
     return Box(
         Card(Box()).Rounded(Corner::Dialog).Bind(m_actionsCard).Size(kCardSize.x, kCardSize.y).At(Anchor::Center, {0, kCardY}),
-        RowButton("restart_alt", Term("Restart")).As("ButtonRestart", m_buttonRestart).OnClick(this, [this] { Confirm(false); }),
-        RowButton("delete", Term("Delete")).As("ButtonDelete", m_buttonDelete).OnClick(this, [this] { Confirm(true); }),
-        RowButton("image", Term("SavePhoto")).As("ButtonSavePicture", m_buttonSavePicture)
-            .OnClick(this, [this] { m_export->SavePhoto(m_levelInfo); }),
-        RowButton("videocam", Term("SaveVideo")).As("ButtonSaveVideo", m_buttonSaveVideo)
-            .OnClick(this, &SelectLevelPopup::DoSaveVideo),
+        // Only the buttons that the picture offers take a place, so that they stand evenly whichever are hidden.
+        Row(kRowStep - kTouchSize,
+            RowButton("restart_alt", Term("Restart")).As("ButtonRestart", m_buttonRestart).OnClick(this, [this] { Confirm(false); }),
+            RowButton("delete", Term("Delete")).As("ButtonDelete", m_buttonDelete).OnClick(this, [this] { Confirm(true); }),
+            RowButton("image", Term("SavePhoto")).As("ButtonSavePicture", m_buttonSavePicture)
+                .OnClick(this, [this] { m_export->SavePhoto(m_levelInfo); }),
+            RowButton("videocam", Term("SaveVideo")).As("ButtonSaveVideo", m_buttonSaveVideo)
+                .OnClick(this, &SelectLevelPopup::DoSaveVideo))
+            .At(Anchor::Center, {0, kRowY}),
         Make<VideoProgressBar>().Bind(m_saveVideoBar).At(Anchor::Center, {0, kRowY}),
         MainButton(Term("Continue")).As("ButtonContinue", m_buttonContinue).OnClick(ClosingWithAction("continue")),
         MainButton(Term("Share")).As("ButtonShare", m_buttonShare).OnClick(this, [this] { m_export->Share(m_levelInfo); }));

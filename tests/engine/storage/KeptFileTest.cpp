@@ -221,4 +221,30 @@ TEST_F(KeptFileTest, HalfAPreferencesFileGivesWayToItsGoodCopy)
     EXPECT_FALSE(Preferences::TakeLoss()) << "the player is told once";
 }
 
+TEST_F(KeptFileTest, APreferencesFileOfOtherJsonGivesWayToItsGoodCopyAndAnyValueTheStoreWritesReads)
+{
+    const std::string path = Files::DataPath("preferences.json");
+    Preferences::SetInt("coins", 20);
+    Preferences::Save();
+    Preferences::SetInt("coins", 40);
+    Quit();
+    const std::string good = Read(KeptFile::GoodCopyOf(path));
+
+    for (const char* wiped : {"{}", R"({"coins":[40]})", R"({"coins":true})", R"({"coins":{"n":40}})"}) {
+        SCOPED_TRACE(wiped);
+        Files::Write(path, wiped);
+        Launch();
+        EXPECT_EQ(Preferences::GetInt("coins"), 20);
+        Preferences::SetInt("coins", 60);
+        Preferences::Save();
+        Quit();
+        EXPECT_EQ(Read(KeptFile::GoodCopyOf(path)), good);
+    }
+
+    Files::Write(path, R"({"coins":60,"speed":0.5,"name":"Ann","lost":null})");
+    Launch();
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+    EXPECT_FALSE(Preferences::TakeLoss());
+}
+
 } // namespace
