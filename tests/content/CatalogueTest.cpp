@@ -207,7 +207,11 @@ TEST_F(CatalogueTest, AskingAgainAtEveryFailureIsPacedByTheTimeOutAndQuiet)
     ASSERT_EQ(answered.size(), 5);
     for (size_t round = 1; round < answered.size(); ++round)
         EXPECT_NEAR(answered[round] - answered[round - 1], 120, 0.1) << round;
-    EXPECT_THAT(m_log, IsEmpty());
+    // A missing list says nothing; a missing bundle is told of once, however often it is asked for.
+    EXPECT_THAT(m_log,
+        testing::Each(
+            testing::Field(&Engine::LogEntry::message, testing::HasSubstr("others that fail so are not told of"))));
+    EXPECT_LE(m_log.size(), 1u);
     EXPECT_THAT(Records(2022), ElementsAre(R"({"colorData":"version:0"})", R"({"colorData":"level:0"})"));
     EXPECT_EQ(Picture("plain"), plain);
 }

@@ -285,8 +285,9 @@ protected:
         // Of no size is 0 x 0 whatever the art.
         const PixelSize size =
             grownBy.width < 0 ? PixelSize{} : PixelSize{art.width + grownBy.width, art.height + grownBy.height};
-        entry(".bytes")->bytes = LevelFile(size, GetParam());
+        entry("_bytes.bytes")->bytes = LevelFile(size, GetParam());
         Files::Write(path, Testing::ZipOf(entries));
+        Relist("plain_mirror-game");
     }
 };
 

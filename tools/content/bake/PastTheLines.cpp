@@ -42,6 +42,8 @@ constexpr float kUnlikeFrom = 30;
 /// art from the art at the region's number. From this much farther, the pixel keeps its own art: a detail beside a line
 /// does not grow to it.
 constexpr float kDetailFrom = 10;
+/// Where the stroke under the line is read, this far on the region's side of the border, clear of the other side.
+constexpr float kUnderLineSide = 0.75f;
 /// How much farther a blend may lie from the stroke and the region, in all, than they lie from each other.
 constexpr float kBlendSlack = 8;
 /// A pixel looks past a stroke wholly from this share on, and otherwise not at all.
@@ -220,7 +222,7 @@ Looks LooksPastStrokes(
             const float unlike = std::max(Distance(beside, within), Distance(drawn, within));
             // Only the stroke that the line covers, or a blend of it with the region, gives way: a highlight or a band
             // of another colour beside it is the region's own.
-            const Lab stroke = ToLab(ArtAt(art, at - here.way * here.distance));
+            const Lab stroke = ToLab(ArtAt(art, at - here.way * std::max(here.distance - kUnderLineSide, 0.0f)));
             const float fromStroke = Distance(drawn, stroke);
             if (fromStroke >= kLikeUpTo &&
                 fromStroke + Distance(drawn, within) >= Distance(stroke, within) + kBlendSlack)
