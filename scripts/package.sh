@@ -14,6 +14,7 @@ say "Configuring the package's build"
 # Laid out as Debian's games are, and hardened as its packages are built.
 cmake -S . -B build/package -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DPELLAMOR_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
+    -DPELLAMOR_INSTALL_CONTENTDIR=share/games/pellamor \
     "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong" "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now"
 say "Building the game"
 cmake --build build/package --target pellamor desktop-files
