@@ -20,10 +20,15 @@ say "Building the game"
 cmake --build build/package --target pellamor desktop-files
 say "Packing"
 rm -f build/package/*.deb
-(cd build/package && cpack -G DEB)
+# CPack says that "the package will have no dependencies" of the pictures' package alone, where it reads as if of both:
+# what each depends on is said below, by name.
+(cd build/package && cpack -G DEB) | { grep -v "the package will have no dependencies" || true; }
 
 packages=(build/package/pellamor_*.deb build/package/pellamor-data_*.deb)
 say "Checking ${packages[*]}"
 # The warnings that are left are overridden, each with its reason, in assets/desktop/*.lintian-overrides.
 lintian --fail-on error --display-info "${packages[@]}"
-say "Made ${packages[*]}"
+for package in "${packages[@]}"; do
+    depends=$(dpkg-deb --field "$package" Depends)
+    say "Made $package, which depends on ${depends:-nothing}"
+done
