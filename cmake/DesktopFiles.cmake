@@ -1,10 +1,12 @@
 # Writes the desktop entry and the AppStream metainfo from their templates, with the game's own translations of its
-# name, kind and summary in every language of the languages' table. Run as a script:
-# cmake -DLANGUAGES=… -DSOURCE=… -DOUTPUT=… -P DesktopFiles.cmake
+# name, kind and summary in every language of the languages' table, and the count of the library's pictures. Run as a
+# script: cmake -DLANGUAGES=… -DPICTURES=… -DSOURCE=… -DOUTPUT=… -P DesktopFiles.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/Languages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Pictures.cmake)
 pellamor_read_languages("${LANGUAGES}/languages.table" language)
 list(LENGTH language_NAMES LANGUAGE_COUNT)
+pellamor_count_pictures("${PICTURES}" PICTURE_COUNT)
 
 function(read_term file term variable)
     file(STRINGS "${file}" lines ENCODING UTF-8 REGEX "^${term} = ")

@@ -1,13 +1,18 @@
 # What `cmake --install` puts in place, by the GNU folders, so that a distribution may choose them (Debian's games take
-# -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games). The game's content goes into the data folder and what
-# the desktop reads into the data root. The game looks for its content by the path from its program's folder to its data
-# folder, so the whole prefix may be moved.
+# -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games -DPELLAMOR_INSTALL_CONTENTDIR=share/games/pellamor).
+# The game's content goes into a folder of its own in the data folder, and what the desktop reads into the data root.
+# The game looks for its content by the path from its program's folder to that folder, so the whole prefix may be
+# moved.
 
 include(GNUInstallDirs)
 
-set(PELLAMOR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pellamor)
+# Not share/pellamor by default: under a prefix of ~/.local that is the player's own data folder, which removing the
+# game must leave whole.
+if(NOT PELLAMOR_INSTALL_CONTENTDIR)
+    set(PELLAMOR_INSTALL_CONTENTDIR ${CMAKE_INSTALL_DATADIR}/pellamor-content)
+endif()
 file(RELATIVE_PATH content_from_program
-    /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${PELLAMOR_DATA_DIR})
+    /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${PELLAMOR_INSTALL_CONTENTDIR})
 target_compile_definitions(engine PRIVATE PELLAMOR_CONTENT_FROM_PROGRAM="${content_from_program}")
 
 # The desktop's files are made when the game is built, never while installing: an install writes nothing into the
@@ -15,11 +20,15 @@ target_compile_definitions(engine PRIVATE PELLAMOR_CONTENT_FROM_PROGRAM="${conte
 set(desktop_source ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(desktop_output ${PROJECT_BINARY_DIR}/desktop)
 file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*)
+# The lists of pictures, which the metainfo counts; a list of drawings may come later.
+set(pictures_source ${PROJECT_SOURCE_DIR}/assets/pictures)
+file(GLOB picture_lists CONFIGURE_DEPENDS ${pictures_source}/library.txt ${pictures_source}/drawings/drawings.txt)
 add_custom_command(OUTPUT ${desktop_output}/pellamor.desktop ${desktop_output}/example.pellamor.Pellamor.metainfo.xml
-    COMMAND ${CMAKE_COMMAND} -DLANGUAGES=${PROJECT_SOURCE_DIR}/assets/languages -DSOURCE=${desktop_source}
-        -DOUTPUT=${desktop_output} -P ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake
+    COMMAND ${CMAKE_COMMAND} -DLANGUAGES=${PROJECT_SOURCE_DIR}/assets/languages -DPICTURES=${pictures_source}
+        -DSOURCE=${desktop_source} -DOUTPUT=${desktop_output} -P ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DesktopFiles.cmake ${desktop_source}/pellamor.desktop.in
         ${desktop_source}/example.pellamor.Pellamor.metainfo.xml.in ${languages} ${PROJECT_SOURCE_DIR}/cmake/Languages.cmake
+        ${picture_lists} ${PROJECT_SOURCE_DIR}/cmake/Pictures.cmake
     COMMENT "Writing the desktop entry and the metainfo" VERBATIM)
 
 set(icon_svg ${PROJECT_SOURCE_DIR}/assets/bundles/shipped/resources/app_icon.svg)
@@ -59,7 +68,7 @@ install(SCRIPT cmake/InstallCheck.cmake ALL_COMPONENTS)
 # The package of the game and the package of its pictures, which are the same on every architecture.
 install(TARGETS pellamor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(DIRECTORY ${PELLAMOR_CONTENT_DIR}/shipped ${PELLAMOR_CONTENT_DIR}/mirror
-    DESTINATION ${PELLAMOR_DATA_DIR} COMPONENT data MESSAGE_NEVER)
+    DESTINATION ${PELLAMOR_INSTALL_CONTENTDIR} COMPONENT data MESSAGE_NEVER)
 install(FILES ${desktop_output}/pellamor.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT game)
 install(FILES ${desktop_output}/example.pellamor.Pellamor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
     COMPONENT game)
@@ -87,14 +96,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellamor)
 set(CPACK_PACKAGE_VENDOR "The Pellamor developers")
 set(CPACK_PACKAGE_CONTACT "The Pellamor developers <developers@pellamor.example>")
-# The count of languages is the table's, as in the metainfo.
+# The count of languages is the table's, and that of pictures the library's, as in the metainfo.
 include(${PROJECT_SOURCE_DIR}/cmake/Languages.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/Pictures.cmake)
 set(language_table ${PROJECT_SOURCE_DIR}/assets/languages/languages.table)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table} ${picture_lists})
 pellamor_read_languages(${language_table} language)
 list(LENGTH language_NAMES LANGUAGE_COUNT)
+pellamor_count_pictures(${pictures_source} PICTURE_COUNT)
 string(CONFIGURE [[
-A calm colour-by-number game. Pick a picture from a library of 160, choose a
+A calm colour-by-number game. Pick a picture from a library of @PICTURE_COUNT@, choose a
 colour, and tap the regions that carry its number. There are coins and
 trophies to earn, frames to collect and a new challenge every day.
 .

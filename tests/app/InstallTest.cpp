@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -50,6 +51,29 @@ std::pair<int, int> SizeOfPng(const std::string& path)
     return {word(16), word(20)};
 }
 
+/// The README's command that removes an install under ~/.local, with the lines that it goes on over.
+std::string RemovalOfTheReadme()
+{
+    std::istringstream lines(Files::Read(Testing::SourceFolder() + "/README.md").value_or(""));
+    std::string command;
+    for (std::string line; std::getline(lines, line);) {
+        if (command.empty() && !line.starts_with("    (cd ~/.local && rm ")) continue;
+        command += line + '\n';
+        if (!line.ends_with('\\')) break;
+    }
+    return command;
+}
+
+/// The recipes in the library's list, each of which begins with its id.
+int RecipesOfTheLibrary()
+{
+    std::istringstream lines(Files::Read(Testing::SourceFolder() + "/assets/pictures/library.txt").value_or(""));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+    return count;
+}
+
 /// What the desktop reads: the entry, the metainfo, the icons and the manual, each valid by the desktop's own tools.
 void ExpectDesktopFiles(const std::string& share)
 {
@@ -72,7 +96,8 @@ void ExpectDesktopFiles(const std::string& share)
         EXPECT_EQ(SizeOfPng(icon), std::pair(size, size)) << icon;
     }
     EXPECT_THAT(OutputOf({"env", "MANWIDTH=80", "man", "-l", share + "/man/man6/pellamor.6.gz"}),
-        testing::AllOf(HasSubstr("--content-dir"), HasSubstr("XDG_CONFIG_HOME"), HasSubstr("FONTCONFIG_FILE")));
+        testing::AllOf(HasSubstr("--content-dir"), HasSubstr("XDG_CONFIG_HOME"), HasSubstr("FONTCONFIG_FILE"),
+            HasSubstr("journalctl")));
 }
 
 /// The paths in a Debian package, each with the time that it gives them.
@@ -138,19 +163,34 @@ void ExpectPackages(const std::string& build, const std::string& version)
 
 TEST(InstallTest, TheInstalledGameFindsItsContentAndWritesNothingIntoTheBuild)
 {
-    const Testing::TemporaryFolder prefix;
+    // Under ~/.local, share/pellamor is the player's data folder.
+    const Testing::TemporaryFolder home;
+    const std::string prefix = home / ".local";
+    const std::string progress = prefix + "/share/pellamor/preferences.json";
+    fs::create_directories(fs::path(progress).parent_path());
+    Files::Write(progress, "{}");
+
     const auto before = FilesOfTheBuild();
-    OutputOf({"cmake", "--install", Testing::BinaryFolder(), "--prefix", prefix.Path(), "--strip"});
+    OutputOf({"cmake", "--install", Testing::BinaryFolder(), "--prefix", prefix, "--strip"});
     EXPECT_EQ(FilesOfTheBuild(), before);
 
-    const std::string game = prefix / "bin/pellamor";
+    const std::string game = prefix + "/bin/pellamor";
     EXPECT_THAT(OutputOf({game, "--version"}), testing::MatchesRegex("pellamor [0-9.]+\n"));
-    EXPECT_THAT(OutputOf({game, "--help"}), HasSubstr(prefix / "share/pellamor"));
-    EXPECT_TRUE(
-        Files::Exists(prefix / "share/pellamor/mirror/coloring/PellamorBundle/AssetBundles/Android/versions.txt"));
-    EXPECT_FALSE(fs::exists(prefix / "share/lintian"));
-    EXPECT_FALSE(fs::exists(prefix / "share/doc/pellamor-data"));
-    ExpectDesktopFiles(prefix / "share");
+    EXPECT_THAT(OutputOf({game, "--help"}), HasSubstr(prefix + "/share/pellamor-content"));
+    EXPECT_TRUE(Files::Exists(
+        prefix + "/share/pellamor-content/mirror/coloring/PellamorBundle/AssetBundles/Android/versions.txt"));
+    EXPECT_FALSE(fs::exists(prefix + "/share/lintian"));
+    EXPECT_FALSE(fs::exists(prefix + "/share/doc/pellamor-data"));
+    ExpectDesktopFiles(prefix + "/share");
+
+    // The README's way to remove it takes every file that the install put there, and leaves the progress.
+    const std::string removal = RemovalOfTheReadme();
+    ASSERT_THAT(removal, HasSubstr("rm "));
+    OutputOf({"env", "HOME=" + home.Path(), "bash", "-c", removal});
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
+        if (!entry.is_directory()) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector{progress});
 }
 
 TEST(InstallTest, AnInstallOfAGameNotYetBuiltCopiesNothing)
@@ -172,29 +212,43 @@ TEST(InstallTest, AnInstallOfAGameNotYetBuiltCopiesNothing)
     EXPECT_TRUE(fs::is_empty(prefix.Path()));
 }
 
-TEST(InstallTest, TheLanguagesAreCountedFromTheirTableOrNotAtAll)
+TEST(InstallTest, TheLanguagesAndPicturesAreCountedFromTheirListsOrNotAtAll)
 {
-    // Sources with one language more, only configured: the packages' description counts it.
+    // Sources with one language more, and a recipe and a drawing more, only configured: the packages' description
+    // counts them, and so does the metainfo.
     const Testing::TemporaryFolder copy;
     for (const char* part : {"CMakeLists.txt", "cmake", "src", "tools", "assets", "docs"})
         fs::copy(Testing::SourceFolder() + "/" + part, copy / part, fs::copy_options::recursive);
     const std::string table = copy / "assets/languages/languages.table";
     Files::Write(table, Files::Read(table).value_or("") + "Esperanto | eo | Esperanto\n");
+    fs::copy_file(copy / "assets/languages/English.txt", copy / "assets/languages/Esperanto.txt");
+    const std::string library = copy / "assets/pictures/library.txt";
+    Files::Write(library,
+        Files::Read(library).value_or("") +
+            "\n# and one more\n9161  llama_in_the_snow  snow  aurora  3  winter  llama\n");
+    fs::create_directories(copy / "assets/pictures/drawings");
+    Files::Write(copy / "assets/pictures/drawings/drawings.txt",
+        "# name = id drawing style theme categories\n\nmy_kite = 9162 my_kite 1 20 256\n");
     OutputOf({"cmake", "-S", copy.Path(), "-B", copy / "build", "-G", "Ninja", "--log-level=WARNING",
         "-DCMAKE_BUILD_TYPE=Release", "-DPELLAMOR_TESTS=OFF"});
+    OutputOf({"cmake", "--build", copy / "build", "--target", "desktop-files"});
     const std::string speaks = fmt::format("It speaks {} languages,", Testing::LanguageFiles().size() + 1);
+    const std::string counted = fmt::format("a library of {},", RecipesOfTheLibrary() + 2);
     const std::string config = Files::Read(copy / "build/CPackConfig.cmake").value_or("");
     for (const char* package : {"GAME", "DATA"}) {
         const size_t description = config.find(fmt::format("CPACK_DEBIAN_{}_DESCRIPTION", package));
         ASSERT_NE(description, config.npos) << package;
-        EXPECT_THAT(config.substr(description, config.find("\")\n", description) - description), HasSubstr(speaks))
+        EXPECT_THAT(config.substr(description, config.find("\")\n", description) - description),
+            testing::AllOf(HasSubstr(speaks), HasSubstr(counted)))
             << package;
     }
+    EXPECT_THAT(
+        Files::Read(copy / "build/desktop/example.pellamor.Pellamor.metainfo.xml").value_or(""), HasSubstr(counted));
 
-    // What is written by hand gives no count, which would go stale with the next language.
+    // What is written by hand gives no count, which would go stale with the next language or picture.
     for (const char* document : {"README.md", "docs/pellamor.6"})
         EXPECT_THAT(Files::Read(Testing::SourceFolder() + "/" + document).value_or(""),
-            testing::Not(testing::ContainsRegex("[0-9]+ languages")))
+            testing::Not(testing::ContainsRegex("([0-9]+ languages|library of [0-9]+)")))
             << document;
 }
 
@@ -204,7 +258,8 @@ TEST(InstallTest, ADistributionsLayoutIsStagedUnderDestdirAndPackedAlikeEachTime
     const std::string build = Testing::SourceFolder() + "/build/install-layout";
     OutputOf({"cmake", "-S", Testing::SourceFolder(), "-B", build, "-G", "Ninja", "--log-level=WARNING",
         "-DCMAKE_BUILD_TYPE=Release", "-DPELLAMOR_TESTS=OFF", "-DCMAKE_INSTALL_PREFIX=/usr",
-        "-DCMAKE_INSTALL_BINDIR=games", "-DCMAKE_INSTALL_DATADIR=share/games"});
+        "-DCMAKE_INSTALL_BINDIR=games", "-DCMAKE_INSTALL_DATADIR=share/games",
+        "-DPELLAMOR_INSTALL_CONTENTDIR=share/games/pellamor"});
     OutputOf({"cmake", "--build", build, "--target", "pellamor", "desktop-files"});
 
     const Testing::TemporaryFolder stage;

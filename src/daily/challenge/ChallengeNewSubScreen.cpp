@@ -191,17 +191,20 @@ void ChallengeNewSubScreen::OnTogglePush()
     StopDelayOpenTip();
 }
 
+// A dialog that is up, such as the quit question, keeps the tip waiting for as long as it stays.
 Routine ChallengeNewSubScreen::DelayOpenTip()
 {
-    co_await Seconds(kTipDelay);
-    OpenTip();
+    do {
+        co_await Seconds(kTipDelay);
+    } while (!OpenTip());
 }
 
-void ChallengeNewSubScreen::OpenTip()
+bool ChallengeNewSubScreen::OpenTip()
 {
-    if (kTipOpened.IsOn()) return;
-    UIManager::S().ShowPopup(eUIPopupClassName::ChallengeNewTip);
+    if (kTipOpened.IsOn()) return true;
+    if (!UIManager::S().ShowUnaskedPopup(eUIPopupClassName::ChallengeNewTip)) return false;
     kTipOpened.Set(1);
+    return true;
 }
 
 Routine ChallengeNewSubScreen::ReturnFromColouring()

@@ -44,7 +44,8 @@ private:
     void OnTogglePush();
     Routine DelayOpenTip();
     void StopDelayOpenTip() { m_coroutineOpenTip.Stop(); }
-    static void OpenTip();
+    /// True once the tip has been seen or is open.
+    static bool OpenTip();
 
     Routine ReturnFromColouring();
     Routine AnimateSliderTrophy();

@@ -42,6 +42,13 @@ Ref<Popup> UIManager::ShowPopup(
     return ShowingPopup(*popup, inData, std::move(closed), false);
 }
 
+Ref<Popup> UIManager::ShowUnaskedPopup(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed)
+{
+    const auto isDialog = [](const Ref<Popup>& open) { return !LiesUnderDialogs(open); };
+    if (std::ranges::any_of(m_listActivePopups, isDialog)) return {};
+    return ShowPopup(number, inData, std::move(closed));
+}
+
 Ref<Popup> UIManager::ShowAutoClosePop(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed)
 {
     const Ref<Popup> popup = Create(number);

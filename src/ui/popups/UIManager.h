@@ -30,6 +30,9 @@ public:
     /// dropped. A block that is handed over is the pop-up's to release, and is released at once if it does not open.
     Ref<Popup> ShowPopup(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {},
         std::optional<InputBlock> block = {});
+    /// For one that opens by itself, such as a tip after a delay, rather than at the player's asking: it opens only
+    /// while no dialog is up, so that it never covers one that the player opened, such as the quit question.
+    Ref<Popup> ShowUnaskedPopup(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {});
     /// Opens a copy of its own, for pop-ups that close themselves and may be open several times over.
     Ref<Popup> ShowAutoClosePop(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {});
     /// The general message. The text may be a term.

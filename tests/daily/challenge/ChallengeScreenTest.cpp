@@ -60,6 +60,18 @@ TEST_F(ChallengeScreenTest, AnOpenedPictureEarnsACrownAndTheTipWhichComesByItsel
     EXPECT_EQ(TextAt("ButtonStartPlay"), "Continue");
 }
 
+TEST_F(ChallengeScreenTest, TheTipThatComesByItselfWaitsUntilTheQuitQuestionHasGone)
+{
+    OpenOn("2026-12-16");
+    Play("back \n wait 7");
+    EXPECT_TRUE(Sees("PausePopup/ButtonQuit"));
+    EXPECT_FALSE(Sees("ChallengeNewTipPopup")) << "over the question that the player asked for";
+
+    Play("back \n wait 6");
+    EXPECT_FALSE(Sees("PausePopup"));
+    EXPECT_TRUE(Sees("ChallengeNewTipPopup/ButtonNext")) << "the first visit still shows it";
+}
+
 TEST_F(ChallengeScreenTest, AFinishedPictureIsStampedCrownedAndCelebratedBeforeTheNextDayIsChosen)
 {
     // Six late days make 18 points; December's first trophy takes 20.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace ContentTool {
 namespace {
@@ -160,6 +161,41 @@ TEST_F(Recipes, DrawingsOfOnesOwnFollowTheRecipesAndTakeNoIdTwice)
         EXPECT_THAT([&] { LibraryPictures(m_folder.Path(), motifs); },
             ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("drawings.txt"), HasSubstr(reason))));
     }
+}
+
+// The pictures' page tells which family each theme belongs to, which a new picture's author cannot guess from its name.
+TEST(Themes, ThePicturesPageGivesEveryThemeWithItsFamily)
+{
+    std::ifstream page(Testing::SourceFolder() + "/assets/pictures/README.md");
+    std::string line;
+    bool inTable = false;
+    int given = 0;
+    while (std::getline(page, line) && (!inTable || line.starts_with("| "))) {
+        if (!inTable) {
+            inTable = line == "| family | themes |" && std::getline(page, line);
+            continue;
+        }
+        // | 2 nature | 7 insects, 8 flowers, 14 landscape, 15 winter |
+        SCOPED_TRACE(line);
+        std::istringstream row(line.substr(1));
+        int family = 0, number = 0;
+        std::string familyName, bar, name;
+        row >> family >> familyName >> bar;
+        while (row >> number >> name) {
+            if (name.ends_with(',')) name.pop_back();
+            EXPECT_EQ(ThemeNumbered(number).name, name);
+            EXPECT_EQ(ThemeNumbered(number).family, family);
+            ++given;
+        }
+    }
+    ASSERT_TRUE(inTable) << "the table of families";
+    int themes = 0;
+    try {
+        while (ThemeNumbered(themes + 1).number > 0)
+            ++themes;
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(given, themes) << "every theme, numbered from 1, is in the table once";
 }
 
 } // namespace
