@@ -48,7 +48,9 @@ std::shared_ptr<ColouringArt> ColouringArt::Read(std::string_view bytes, Texture
     for (uint32_t index = 0; index < *count; ++index) {
         place += *TakeInt(bytes) + (index == 0 ? 0 : 1);
         if (place >= area) return refuse("lies outside the art");
-        found->m_places.push_back(static_cast<uint32_t>(place));
+        // The file counts rows from the top, as the art's image does; a bitmap holds them from the bottom.
+        const uint64_t fromBottom = *height - 1 - place / *width;
+        found->m_places.push_back(static_cast<uint32_t>(fromBottom * *width + place % *width));
         const auto channel = [&](int offset) { return static_cast<uint8_t>(colours[index * 3 + offset]); };
         found->m_colours.push_back({channel(0), channel(1), channel(2), 255});
     }

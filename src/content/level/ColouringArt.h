@@ -27,7 +27,7 @@ public:
 
 private:
     Ref<Texture> m_art;
-    /// In rows from the top left, in order.
+    /// As the art's `Bitmap` holds its pixels.
     std::vector<uint32_t> m_places;
     std::vector<Color32> m_colours;
     /// The art as drawn there, while it shows the others.

@@ -63,8 +63,8 @@ public:
     void HoldFor(int side);
     /// Replaces the pixels from this column and row on. The patch must lie inside the texture.
     void SetPatch(int x, int y, Bitmap patch);
-    /// Replaces the pixels at these places, each counted in rows from the top left, with these colours, and gives
-    /// back what they were. For a few scattered pixels of a large image, which only the first drawing uploads cheaply.
+    /// Replaces the pixels at these places, each an index into `Bitmap::pixels`, with these colours, and gives back
+    /// what they were. For a few scattered pixels of a large image, which only the first drawing uploads cheaply.
     std::vector<Color32> SwapPixels(std::span<const uint32_t> places, std::span<const Color32> colours);
 
     /// Decodes now the pixels that `decode` would make at the first drawing, for a loader that has a moment for it: a

@@ -150,7 +150,8 @@ std::string ColouringArtBytes(uint32_t side, const std::vector<std::pair<uint32_
 
 TEST_F(PictureCreatorTest, WhileColouredTheArtShowsItsColouringArtAndFinishedAsItWasDrawn)
 {
-    // Red and green halves, with a blue stroke down the red side of their border, which the colouring art paints red.
+    // Red and green halves, with a blue stroke down the red side of their border, whose top quarter the colouring art
+    // paints red. The art's file counts rows from the top, and a bitmap from the bottom.
     constexpr int kSide = 64;
     constexpr Color32 kRed{200, 40, 40, 255};
     constexpr Color32 kBlue{30, 70, 200, 255};
@@ -159,8 +160,8 @@ TEST_F(PictureCreatorTest, WhileColouredTheArtShowsItsColouringArtAndFinishedAsI
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const bool isStroke = x >= kSide - 6;
-            drawn.At(x, y) = isStroke ? kBlue : kRed;
-            if (isStroke) colouring.emplace_back(y * 2 * kSide + x, kRed);
+            drawn.At(x, kSide - 1 - y) = isStroke ? kBlue : kRed;
+            if (isStroke && y < kSide / 4) colouring.emplace_back(y * 2 * kSide + x, kRed);
         }
     }
     Texture art{Bitmap(drawn)};
@@ -168,17 +169,20 @@ TEST_F(PictureCreatorTest, WhileColouredTheArtShowsItsColouringArtAndFinishedAsI
     picture->levelOrgTexture = art;
     picture->levelColouringArt = ColouringArt::Read(ColouringArtBytes(kSide, colouring), art, "plain");
     ASSERT_TRUE(picture->levelColouringArt);
+    // In the level file's pixels, from the bottom left.
     const auto shownAt = [&](int x, int y) {
         Region at = Game().ActiveLevelInfo()->FileData()->regions[0];
         at.numberX = x;
         at.numberY = y;
         return Testing::PixelAt(m_area->NumberScreenPosition(at));
     };
+    constexpr int kNearTheTop = kSide - 4;
     Open(picture);
     Fill(0);
     RunFor(0.5f);
     ASSERT_TRUE(Creator().DrawsArt());
-    EXPECT_THAT(shownAt(kSide - 3, kSide / 2), IsColor(Color::From(kRed), 8));
+    EXPECT_THAT(shownAt(kSide - 3, kNearTheTop), IsColor(Color::From(kRed), 8));
+    EXPECT_THAT(shownAt(kSide - 3, 4), IsColor(Color::From(kBlue), 8));
     EXPECT_THAT(shownAt(kSide / 2, kSide / 2), IsColor(Color::From(kRed), 8));
 
     // Finished, and begun again.
@@ -186,9 +190,9 @@ TEST_F(PictureCreatorTest, WhileColouredTheArtShowsItsColouringArtAndFinishedAsI
         picture->completed = isFinished;
         Creator().GetImageLine()->SetEnabled(!isFinished);
         RunFor(0.5f);
-        EXPECT_THAT(shownAt(kSide - 3, kSide / 2), IsColor(Color::From(isFinished ? kBlue : kRed), 8)) << isFinished;
+        EXPECT_THAT(shownAt(kSide - 3, kNearTheTop), IsColor(Color::From(isFinished ? kBlue : kRed), 8)) << isFinished;
     }
-    EXPECT_EQ(art.Pixels().At(kSide - 3, 0), kRed);
+    EXPECT_EQ(art.Pixels().At(kSide - 3, kNearTheTop), kRed);
 }
 
 TEST_F(PictureCreatorTest, ColouringArtIsReadOnlyWhereItFitsTheArtAndShownOnce)
@@ -211,10 +215,11 @@ TEST_F(PictureCreatorTest, ColouringArtIsReadOnlyWhereItFitsTheArtAndShownOnce)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->PixelCount(), 2u);
     read->Show(true);
-    EXPECT_EQ(art.Pixels().pixels.back(), (Color32{4, 5, 6, 255}));
+    // The last pixel of the file's last row, the bottom one.
+    EXPECT_EQ(art.Pixels().At(127, 0), (Color32{4, 5, 6, 255}));
     read->Show(true);
     read->Show(false);
-    EXPECT_EQ(art.Pixels().pixels.back(), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(art.Pixels().At(127, 0), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(PictureCreatorTest, APatternFadingFromAFilledRegionGoesWithItsPicture)
