@@ -4,6 +4,7 @@
 #   scripts/look.sh [--drive PROGRAM] [--out FOLDER] [NAME...]
 # By default it builds the release driver and the content, and writes the shots over the references beside their
 # scripts; look at each one that changed before committing it. The look test renders through this script too.
+# A shot is taken on a 720 x 1600 screen, or on the screen that ends its name, as works_768x1024.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 
@@ -43,11 +44,13 @@ trap 'rm -rf "$data"' EXIT
 # the language and an empty settings file, whatever the machine or the developer's own settings.
 for name in "${names[@]}"; do
     [[ -f $shots/$name.txt ]] || { echo "look.sh: there is no shot $name in $shots" >&2 && exit 2; }
+    size=720x1600
+    [[ $name =~ _([0-9]+x[0-9]+)$ ]] && size=${BASH_REMATCH[1]}
     rm -rf "${data:?}"/*
     echo '{}' >"$data/settings.json"
     { cat "$shots/$name.txt" && printf 'shot %s\n' "$out/$name.png"; } |
         env -u DISPLAY -u WAYLAND_DISPLAY -u LC_MESSAGES -u LANGUAGE LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC \
-            "$drive" --data-dir "$data/player" --settings "$data/settings.json" --size 720x1600 \
+            "$drive" --data-dir "$data/player" --settings "$data/settings.json" --size "$size" \
             --date "2026-06-01 10:00" --seed 1 -
     echo "$out/$name.png"
 done
