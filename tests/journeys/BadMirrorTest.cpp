@@ -9,6 +9,7 @@
 #include "support/Samples.h"
 #include "support/WebServer.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace Palwick {
@@ -199,8 +200,10 @@ TEST_F(StalledPictureTest, TheRetryIsOfferedOnceNothingHasComeForTwentySecondsAn
 {
     Play("home");
     GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
+    // The time-out is the machine's, which a slow build's game clock falls behind.
+    const auto start = std::chrono::steady_clock::now();
     const float seconds = UntilRetryIsOffered();
-    EXPECT_GT(seconds, 15);
+    EXPECT_GT(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(), 19);
     EXPECT_LT(seconds, 30);
     EXPECT_TRUE(Logged("Bundle plain_mirror-game failed: no data for 20 s"));
     EXPECT_EQ(RequestsOf("plain_mirror-game"), 1);
