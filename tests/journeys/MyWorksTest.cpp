@@ -65,7 +65,6 @@ protected:
         return names;
     }
 
-    /// The captions of the details' row of buttons.
     /// The buttons of the details' row that show stand apart, as far from each other as from their neighbours, and
     /// centred on the pop-up.
     static void ExpectEvenRow()
@@ -85,6 +84,7 @@ protected:
         EXPECT_NEAR((shown.front().x + shown.back().Max().x) / 2, At("SelectLevelPopup").WorldRect().Center().x, near);
     }
 
+    /// The captions of the details' row of buttons.
     static std::string RowOfButtons()
     {
         std::string row;
