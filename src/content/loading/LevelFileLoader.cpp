@@ -309,6 +309,9 @@ void LevelFileLoader::Cancel()
         if (std::exchange(art, nullptr)) BundleResMgr::S().UnloadBundleRes(bundleName, assetName);
     };
     m_level->SetFileData(nullptr);
+    // The art may outlive its release in a bundle that stays open, and is then to be as drawn.
+    if (const std::shared_ptr<ColouringArt> colouring = std::exchange(m_level->levelColouringArt, nullptr))
+        colouring->Show(false);
     release(m_level->levelOrgTexture, config.AssetGameBundleName(), config.AssetOrgName());
     release(m_level->levelLineSprite, config.AssetGameBundleName(), config.AssetLineName());
     if (m_isLowMemory) release(m_level->levelFinishIcon, config.AssetFinishIconName(), config.AssetFinishIconName());

@@ -1,5 +1,6 @@
 #include "content/loading/LoadManager.h"
 
+#include "content/level/ColouringArt.h"
 #include "content/level/LevelInfo.h"
 #include "content/loading/LevelFileLoader.h"
 #include "content/updates/BundleResMgr.h"
@@ -25,6 +26,7 @@ void UnLoadLevel(LevelInfo& level)
 {
     level.SetFileData(nullptr);
     level.shareTexture.reset();
+    level.levelColouringArt.reset();
     UnloadBundleOf(level, level.configData.AssetGameBundleName());
     if (!level.completed && level.levelFinishIcon) UnloadBundleOf(level, level.configData.AssetFinishIconName());
 }
