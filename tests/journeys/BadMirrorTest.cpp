@@ -190,13 +190,25 @@ TEST_F(WrongPictureTest, TheRetryFetchesItAgainOnceTheMirrorIsMended)
     EXPECT_EQ(RequestsOf("plain_mirror-game", 200), 2);
 }
 
-/// A mirror that answers for the picture's bundle and then sends nothing of it.
-class StalledPictureTest : public BadMirrorTest {
-protected:
-    void Spoil(std::string& config) override { config = "location ~ plain_mirror-game$ { limit_rate 1; }"; }
+/// What a mirror that answers for the picture's bundle then sends of it, and what the game says of that.
+struct Stalling {
+    const char* name;
+    const char* config;
+    const char* reason;
 };
 
-TEST_F(StalledPictureTest, TheRetryIsOfferedOnceNothingHasComeForTwentySecondsAndSaysSo)
+// A bundle that trickles would take hours, and is as stuck to its player as one of which nothing comes.
+const Stalling kStallings[] = {
+    {"Nothing", "location ~ plain_mirror-game$ { limit_rate 1; }", "no data for 20 s"},
+    {"ATrickle", "location ~ plain_mirror-game$ { limit_rate 300; }", "less than 1 KB a second for 20 s"},
+};
+
+class StalledPictureTest : public BadMirrorTest, public testing::WithParamInterface<Stalling> {
+protected:
+    void Spoil(std::string& config) override { config = GetParam().config; }
+};
+
+TEST_P(StalledPictureTest, TheRetryIsOfferedOnceTooLittleHasComeForTwentySecondsAndSaysSo)
 {
     Play("home");
     GameManager::S().LevelSelected(PictureNamed("plain_mirror").shared_from_this(), false);
@@ -205,9 +217,12 @@ TEST_F(StalledPictureTest, TheRetryIsOfferedOnceNothingHasComeForTwentySecondsAn
     const float seconds = UntilRetryIsOffered();
     EXPECT_GT(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(), 19);
     EXPECT_LT(seconds, 30);
-    EXPECT_TRUE(Logged("Bundle plain_mirror-game failed: no data for 20 s"));
+    EXPECT_TRUE(Logged(fmt::format("Bundle plain_mirror-game failed: {};", GetParam().reason)));
     EXPECT_EQ(RequestsOf("plain_mirror-game"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Mirrors, StalledPictureTest, testing::ValuesIn(kStallings), [](const auto& test) { return test.param.name; });
 
 TEST_F(BadMirrorTest, APictureWithArtLargerThanAnyPictureNeedsIsRefusedAndOffersARetry)
 {

@@ -61,7 +61,7 @@ public:
     bool HasFailed() const;
     /// It failed since what arrived is damaged or beyond its limits, which trying again at once would not mend.
     bool IsUnusable() const;
-    /// It failed since nothing of the bundle came before the time-out.
+    /// It failed since nothing of the bundle, or too little, came for the time-out.
     bool IsStalled() const;
     int Status() const;
     const std::string& ErrorText() const;

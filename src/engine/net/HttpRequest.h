@@ -23,7 +23,9 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         /// Makes it a POST.
         std::optional<std::string> body;
-        /// Seconds; 0 for none.
+        /// Seconds, rounded up to whole ones, that connecting may take, and that the transfer may then go on bringing
+        /// nothing, or too little to be of use; 0 for no limit. The time that it waits for a connection of its own,
+        /// while all those to its host are busy, is not counted, and neither is the length of a transfer that moves.
         float timeout = 0;
         /// When false, what comes over HTTP is counted and thrown away.
         bool keepsBody = true;
@@ -40,7 +42,7 @@ public:
         std::string networkError;
         /// The body was broken off at its cap.
         bool isTooLarge = false;
-        /// It timed out with not a byte of the body come.
+        /// It timed out: no connection was made, or nothing or too little came, in its `timeout` seconds.
         bool isStalled = false;
         /// No server could be reached: no network, a name that does not resolve, a connection refused.
         bool isUnreachable = false;
@@ -57,7 +59,8 @@ public:
     bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
     /// The network error of a body that was longer than the request allows.
     bool IsTooLarge() const { return m_response.isTooLarge; }
-    /// The network error of a request that timed out before any of its body came: "no data for 20 s".
+    /// The network error of a request that timed out, saying how: "no data for 20 s", "less than 1 KB a second for
+    /// 20 s" or "no connection in 20 s".
     bool IsStalled() const { return m_response.isStalled; }
     bool IsUnreachable() const { return m_response.isUnreachable; }
     /// "" unless it has failed.

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -22,6 +23,12 @@ constexpr long kMostRedirects = 3;
 constexpr long kMostConnectionsPerHost = 8;
 /// Sockets are read once a frame, so the size of a read sets the top speed.
 constexpr long kReadSize = 256 << 10;
+/// Bytes a second. A transfer that brings less for all of its time-out is given up as one that brings nothing: at that
+/// pace a picture takes longer than anybody waits for it, while even the slowest mobile line that works brings several
+/// times as much.
+constexpr long kSlowestRate = 1 << 10;
+
+using Clock = std::chrono::steady_clock;
 
 /// Moves all the HTTP transfers on, once a frame. They share it, since they may outlive the service that made it.
 class Connections : public Object {
@@ -73,14 +80,21 @@ struct Network : Service<Network> {
 class HttpTransfer final : public Transfer {
 public:
     explicit HttpTransfer(const HttpRequest::Options& options)
-        : m_body{.largest = options.largestBody}, m_timeout(options.timeout)
+        : m_body{.largest = options.largestBody}, m_timeout(options.timeout > 0 ? std::ceil(options.timeout) : 0)
     {
         Set(CURLOPT_URL, options.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(options.url).starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(TruncateToInt(std::ceil(options.timeout * 1000))));
+        // Measured only once there is a connection: a request waiting for one of its host's few connections is kept
+        // waiting by the game and not by the server, and a time limit on the whole transfer would also break off a
+        // large download on a slow line that works.
+        if (m_timeout > 0) {
+            Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(TruncateToInt(m_timeout * 1000)));
+            Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(TruncateToInt(m_timeout)));
+            Set(CURLOPT_LOW_SPEED_LIMIT, kSlowestRate);
+        }
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Or breaking off would wait for a name look-up to end.
         Set(CURLOPT_BUFFERSIZE, kReadSize);
@@ -112,11 +126,11 @@ public:
                 "{}: more than the {} bytes allowed", curl_easy_strerror(CURLE_FILESIZE_EXCEEDED), m_body.largest);
             return response;
         }
-        // Whatever was still to come, a server that sent nothing in all that time is not slow but stuck, and is told
-        // apart, since trying it again at once would keep its player waiting as long again.
-        response.isStalled = *result == CURLE_OPERATION_TIMEDOUT && BytesReceived() == 0;
+        // Whatever was still to come, a server that sent nothing, or next to nothing, in all that time is not slow but
+        // stuck, and is told apart, since trying it again at once would keep its player waiting as long again.
+        response.isStalled = *result == CURLE_OPERATION_TIMEDOUT;
         if (response.isStalled) {
-            response.networkError = fmt::format("no data for {:g} s", m_timeout);
+            response.networkError = WhyTimedOut();
             return response;
         }
         if (*result != CURLE_OK) {
@@ -141,12 +155,17 @@ public:
     int64_t BytesReceived() const override { return Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T); }
 
 private:
-    static size_t Discard(const char*, size_t, size_t size, void*) { return size; }
-
     struct Body {
         std::string bytes;
         size_t largest = 0;
+        std::optional<Clock::time_point> lastArrival;
     };
+
+    static size_t Discard(const char*, size_t, size_t size, void* target)
+    {
+        static_cast<Body*>(target)->lastArrival = Clock::now();
+        return size;
+    }
 
     /// A server may send no length, or a false one, so the cap holds for what really arrives.
     static size_t Receive(const char* data, size_t, size_t size, void* target)
@@ -154,7 +173,19 @@ private:
         auto& body = *static_cast<Body*>(target);
         if (body.bytes.size() + size > body.largest) return 0;
         body.bytes.append(data, size);
+        body.lastArrival = Clock::now();
         return size;
+    }
+
+    std::string WhyTimedOut() const
+    {
+        // Then nothing was asked of a server at all.
+        if (Info<curl_off_t>(CURLINFO_PRETRANSFER_TIME_T) == 0)
+            return fmt::format("no connection in {:g} s", m_timeout);
+        const std::chrono::duration<float> sinceArrival =
+            Clock::now() - m_body.lastArrival.value_or(Clock::time_point());
+        if (sinceArrival.count() >= m_timeout) return fmt::format("no data for {:g} s", m_timeout);
+        return fmt::format("less than {} KB a second for {:g} s", kSlowestRate >> 10, m_timeout);
     }
 
     template <class T>

@@ -8,6 +8,12 @@
 #include "support/Samples.h"
 #include "support/WebServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -22,6 +28,9 @@ protected:
     {
         Files::Write(m_root + "/text", "hello");
         Files::Write(m_root + "/slow", std::string(1 << 20, 'x'));
+        Files::Write(m_root + "/paced", std::string(8 << 10, 'x'));
+        Files::Write(m_root + "/trickling", std::string(8 << 10, 'x'));
+        Files::Write(m_root + "/stalled", std::string(8 << 10, 'x'));
     }
 
     /// Its version.
@@ -53,6 +62,9 @@ protected:
     const std::string m_root = m_folder / "web root";
     WebServer m_server{{.root = m_root, .config = R"(
         location /slow { limit_rate 4k; }
+        location /paced { limit_rate 4k; }
+        location /trickling { limit_rate 300; }
+        location /stalled { limit_rate 1; }
         location /moved { return 302 /text; }
         location /loop { return 302 /loop; }
         location /escape { return 302 file:///etc/passwd; }
@@ -83,7 +95,6 @@ TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
 {
     const WebServer untrusted({.root = m_root, .usesTls = true});
     EXPECT_THAT(Fetch({.url = untrusted.Url("text")})->ErrorText(), HasSubstr("certificate"));
-    EXPECT_THAT(Fetch({.url = m_server.Url("slow"), .timeout = 0.2f})->ErrorText(), HasSubstr("Timeout"));
     EXPECT_THAT(Fetch({.url = m_server.Url("escape")})->ErrorText(), "Unsupported protocol");
     EXPECT_THAT(Fetch({.url = "ftp://127.0.0.1/"})->ErrorText(), "Unsupported protocol");
     // The cap holds for what a redirect leads to.
@@ -102,6 +113,74 @@ TEST_F(DownloadTest, WhatBringsNoWholeTrustedAnswerIsANetworkError)
     ASSERT_TRUE(RunUntil([&] { return cut.IsDone(); }));
     EXPECT_TRUE(cut.IsNetworkError());
     EXPECT_EQ(cut.Body(), "");
+}
+
+/// A port on which the system takes no more connections, and answers nothing to a further one, as a host that is
+/// down or cut off does.
+class Unanswering {
+public:
+    Unanswering()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof(address);
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(m_listener, 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+        // Never accepted, they fill its queue.
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+        }
+    }
+    Unanswering(const Unanswering&) = delete;
+    Unanswering& operator=(const Unanswering&) = delete;
+    ~Unanswering()
+    {
+        for (const int filler : m_fillers)
+            close(filler);
+        close(m_listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/text", m_port); }
+
+private:
+    int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 4> m_fillers{};
+    int m_port = 0;
+};
+
+TEST_F(DownloadTest, ATimeOutGivesUpOnWhatBringsTooLittleToEverEndAndSaysHow)
+{
+    // Slow, but never so slow that it could not end.
+    EXPECT_EQ(Fetch({.url = m_server.Url("paced"), .timeout = 1})->Body().size(), 8 << 10);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"stalled", "no data for 2 s"},
+        {"trickling", "less than 1 KB a second for 2 s"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const auto request = Fetch({.url = m_server.Url(path), .timeout = 1.5f});
+        EXPECT_TRUE(request->IsStalled()) << path;
+        EXPECT_EQ(request->ErrorText(), reason) << path;
+    }
+    const Unanswering unanswering;
+    const auto unanswered = Fetch({.url = unanswering.Url(), .timeout = 1});
+    EXPECT_TRUE(unanswered->IsStalled());
+    EXPECT_EQ(unanswered->ErrorText(), "no connection in 1 s");
+}
+
+TEST_F(DownloadTest, TheTimeThatARequestWaitsForAConnectionIsNotTheServers)
+{
+    // They hold every connection that the game opens to the host.
+    std::vector<std::unique_ptr<HttpRequest>> stalled;
+    for (int i = 0; i < 8; ++i)
+        stalled.push_back(
+            std::make_unique<HttpRequest>(HttpRequest::Options{.url = m_server.Url("stalled"), .timeout = 2}));
+    Tick();
+    EXPECT_EQ(Fetch({.url = m_server.Url("text"), .timeout = 1})->Body(), "hello");
+    for (const auto& each : stalled)
+        EXPECT_EQ(each->ErrorText(), "no data for 2 s");
 }
 
 TEST_F(DownloadTest, FilesAreReadWithoutANetwork)

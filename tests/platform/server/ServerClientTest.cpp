@@ -101,8 +101,8 @@ TEST_F(ServerClientTest, RepliesAreClassified)
 
 TEST_F(ServerClientTest, ASlowOrAbsentServerIsAnError)
 {
-    m_client->requestTimeout = 0.3f;
-    EXPECT_THAT(ReadMail("slow").error, Optional(HasSubstr("no data for 0.3 s")));
+    m_client->requestTimeout = 1;
+    EXPECT_THAT(ReadMail("slow").error, Optional(HasSubstr("no data for 1 s")));
 
     m_client->requestTimeout = 60;
     m_server.Stop();
