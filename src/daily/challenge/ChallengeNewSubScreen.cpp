@@ -34,6 +34,11 @@ bool IsStillToPlay(const Date& day)
     return picture && !picture->completed;
 }
 
+void NoteTipSeen()
+{
+    kTipOpened.Set(1);
+}
+
 bool IsColouring(const std::string& screenName)
 {
     return screenName.find("GameScreen") != std::string::npos;
@@ -191,20 +196,22 @@ void ChallengeNewSubScreen::OnTogglePush()
     StopDelayOpenTip();
 }
 
-// A dialog that is up, such as the quit question, keeps the tip waiting for as long as it stays.
 Routine ChallengeNewSubScreen::DelayOpenTip()
 {
-    do {
-        co_await Seconds(kTipDelay);
-    } while (!OpenTip());
+    co_await Seconds(kTipDelay);
+    OpenTip();
 }
 
-bool ChallengeNewSubScreen::OpenTip()
+void ChallengeNewSubScreen::StopDelayOpenTip()
 {
-    if (kTipOpened.IsOn()) return true;
-    if (!UIManager::S().ShowUnaskedPopup(eUIPopupClassName::ChallengeNewTip)) return false;
-    kTipOpened.Set(1);
-    return true;
+    m_coroutineOpenTip.Stop();
+    if (UIManager* ui = UIManager::Find()) ui->WithdrawUnaskedPopup(eUIPopupClassName::ChallengeNewTip);
+}
+
+// A dialog that is up, such as the quit question, keeps the tip waiting for as long as it stays.
+void ChallengeNewSubScreen::OpenTip()
+{
+    if (!kTipOpened.IsOn()) UIManager::S().ShowUnaskedPopup(eUIPopupClassName::ChallengeNewTip, {}, {}, &NoteTipSeen);
 }
 
 Routine ChallengeNewSubScreen::ReturnFromColouring()

@@ -43,9 +43,9 @@ private:
     void OnClickRoom();
     void OnTogglePush();
     Routine DelayOpenTip();
-    void StopDelayOpenTip() { m_coroutineOpenTip.Stop(); }
-    /// True once the tip has been seen or is open.
-    static bool OpenTip();
+    /// Also withdraws the tip if it waits to open.
+    void StopDelayOpenTip();
+    static void OpenTip();
 
     Routine ReturnFromColouring();
     Routine AnimateSliderTrophy();

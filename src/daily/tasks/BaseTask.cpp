@@ -8,16 +8,14 @@ namespace Palwick {
 
 void BaseTask::ShowPopup(eUIPopupClassName number, const Args& inData, const Action& finished)
 {
-    // One that closes as it shows has called back by the time that it turns out not to be open.
-    const auto pending = std::make_shared<Action>(finished);
-    const auto closed = [pending](bool, const Args&) { std::exchange(*pending, nullptr)(); };
-    if (!UIManager::S().ShowPopup(number, inData, {this, closed})) closed(true, {});
+    UIManager::S().ShowUnaskedPopup(number, inData, {this, [finished](bool, const Args&) { finished(); }});
 }
 
 bool BaseTask::IsPopupOpen(eUIPopupClassName number)
 {
-    const Ref<Popup> popup = UIManager::Exists() ? UIManager::S().GetPopup(number) : nullptr;
-    return popup && popup->IsOpen();
+    if (!UIManager::Exists()) return false;
+    const Ref<Popup> popup = UIManager::S().GetPopup(number);
+    return (popup && popup->IsOpen()) || UIManager::S().IsUnaskedPopupWaiting(number);
 }
 
 bool BaseTask::IsPictureOpen()

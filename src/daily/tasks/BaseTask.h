@@ -58,9 +58,11 @@ public:
 protected:
     TaskSettings Settings() const { return TaskSettings::Of(traits.taskId); }
 
-    /// `finished` runs when it closes, or at once when it cannot open, so that a chain never stalls.
+    /// It comes by itself, so it waits while the player has a dialog open. `finished` runs once: when it closes, or at
+    /// once when it cannot open, so that a chain never stalls.
     void ShowPopup(eUIPopupClassName number, const Args& inData = {}, const Action& finished = {});
 
+    /// Open, or waiting to open by itself.
     static bool IsPopupOpen(eUIPopupClassName number);
     /// The player is in a picture.
     static bool IsPictureOpen();

@@ -17,8 +17,9 @@ void GuideMgr::ProcessForceGuides(
 {
     if (!DataManager::NeedShowForceGuide(guide)) return;
     const Args inData{guide, button, revert, maskAlpha, delayShowMask, handOffset.x, handOffset.y};
+    // It comes by itself, so it waits for a dialog that the player opened meanwhile.
     const auto open = [button, inData] {
-        if (button) UIManager::S().ShowPopup(eUIPopupClassName::Guide, inData);
+        if (button) UIManager::S().ShowUnaskedPopup(eUIPopupClassName::Guide, inData);
     };
     Timer::S().Post2Scale({this, open}, kOpeningDelay);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Views.h"
 #include "framework/events/EventSystem.h"
 #include "ui/popups/BlockPanel.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace Palwick {
 
@@ -42,11 +43,30 @@ Ref<Popup> UIManager::ShowPopup(
     return ShowingPopup(*popup, inData, std::move(closed), false);
 }
 
-Ref<Popup> UIManager::ShowUnaskedPopup(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed)
+void UIManager::ShowUnaskedPopup(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed, Action opened)
 {
-    const auto isDialog = [](const Ref<Popup>& open) { return !LiesUnderDialogs(open); };
-    if (std::ranges::any_of(m_listActivePopups, isDialog)) return {};
-    return ShowPopup(number, inData, std::move(closed));
+    WithdrawUnaskedPopup(number);
+    // The player sees already what it would show.
+    if (IsShowing(number)) return closed(true, {});
+    Unasked unasked{number, inData, std::move(closed), std::move(opened), ShownScreen()};
+    if (MayOpenUnasked(unasked))
+        OpenUnasked(std::move(unasked));
+    else
+        m_waitingUnasked.push_back(std::move(unasked));
+}
+
+void UIManager::WithdrawUnaskedPopup(eUIPopupClassName number)
+{
+    const auto waiting = std::ranges::find(m_waitingUnasked, number, &Unasked::number);
+    if (waiting == m_waitingUnasked.end()) return;
+    const Popup::PopupClosed closed = std::move(waiting->closed);
+    m_waitingUnasked.erase(waiting);
+    closed(true, {});
+}
+
+bool UIManager::IsUnaskedPopupWaiting(eUIPopupClassName number) const
+{
+    return std::ranges::find(m_waitingUnasked, number, &Unasked::number) != m_waitingUnasked.end();
 }
 
 Ref<Popup> UIManager::ShowAutoClosePop(eUIPopupClassName number, const Args& inData, Popup::PopupClosed closed)
@@ -77,6 +97,21 @@ bool UIManager::CloseLastActivePopup()
     if (!top->CanAndroidBackClosePopup()) return false;
     if (top != GetPopup(eUIPopupClassName::SelectLevel)) top->Close(true);
     return true;
+}
+
+void UIManager::OnUpdate()
+{
+    // Each opens over nothing, so one a tick is enough. One of a number that the player opened meanwhile has been seen.
+    const auto isSettled = [this](
+                               const Unasked& unasked) { return IsShowing(unasked.number) || MayOpenUnasked(unasked); };
+    const auto next = std::ranges::find_if(m_waitingUnasked, isSettled);
+    if (next == m_waitingUnasked.end()) return;
+    Unasked unasked = std::move(*next);
+    m_waitingUnasked.erase(next);
+    if (IsShowing(unasked.number))
+        unasked.closed(true, {});
+    else
+        OpenUnasked(std::move(unasked));
 }
 
 Ref<Popup> UIManager::GetPopup(eUIPopupClassName number) const
@@ -144,6 +179,40 @@ Ref<Popup> UIManager::ShowingPopup(Popup& popup, const Args& inData, Popup::Popu
     m_listActivePopups.emplace(place, popup);
     EventSystem::S().Send(eUICommonMessage::OpenPopup, {popup.ShowWithTopBar()});
     return popup;
+}
+
+bool UIManager::IsShowing(eUIPopupClassName number) const
+{
+    const Ref<Popup> popup = GetPopup(number);
+    return popup && popup->IsOpen();
+}
+
+// One that is fading out has answered already: the next of a chain opens as it goes.
+bool UIManager::MayOpenUnasked(const Unasked& unasked) const
+{
+    const auto isDialog = [](const Ref<Popup>& open) { return open->IsOpen() && !LiesUnderDialogs(open); };
+    if (std::ranges::any_of(m_listActivePopups, isDialog) || unasked.screen != ShownScreen()) return false;
+    const Ref<Popup> same = GetPopup(unasked.number);
+    return !same || same->GetState() == Popup::State::Hidden;
+}
+
+void UIManager::OpenUnasked(Unasked unasked)
+{
+    // One that closes as it shows has called back by the time that it turns out not to be open.
+    const auto pending = std::make_shared<Popup::PopupClosed>(std::move(unasked.closed));
+    const auto once = [pending](bool cancelled, const Args& outData) {
+        std::exchange(*pending, nullptr)(cancelled, outData);
+    };
+    if (ShowPopup(unasked.number, unasked.inData, {this, once}))
+        unasked.opened();
+    else
+        once(true, {});
+}
+
+std::string UIManager::ShownScreen()
+{
+    const ScreenManager* screens = ScreenManager::Find();
+    return screens ? screens->CurrentScreenId() : "";
 }
 
 int UIManager::TopOrder(bool overAll) const

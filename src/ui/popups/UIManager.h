@@ -30,9 +30,17 @@ public:
     /// dropped. A block that is handed over is the pop-up's to release, and is released at once if it does not open.
     Ref<Popup> ShowPopup(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {},
         std::optional<InputBlock> block = {});
-    /// For one that opens by itself, such as a tip after a delay, rather than at the player's asking: it opens only
-    /// while no dialog is up, so that it never covers one that the player opened, such as the quit question.
-    Ref<Popup> ShowUnaskedPopup(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {});
+    /// For one that opens by itself, such as a tip after a delay, the next of a chain or a greeting on the return from
+    /// the background, rather than at the player's asking. It never covers a dialog that the player opened, such as
+    /// the quit question: while a dialog is open, another screen is shown than the one that it came on, or one of its
+    /// number is still fading out, it waits, and opens once it may. `opened` runs as it opens, at once or later.
+    /// `closed` is called once: as it closes, or as cancelled when it cannot open, when one of its number is open
+    /// already, or when it is withdrawn or asked for again while it waits.
+    void ShowUnaskedPopup(
+        eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {}, Action opened = {});
+    /// Forgets one that waits to open by itself, if there is one.
+    void WithdrawUnaskedPopup(eUIPopupClassName number);
+    bool IsUnaskedPopupWaiting(eUIPopupClassName number) const;
     /// Opens a copy of its own, for pop-ups that close themselves and may be open several times over.
     Ref<Popup> ShowAutoClosePop(eUIPopupClassName number, const Args& inData = {}, Popup::PopupClosed closed = {});
     /// The general message. The text may be a term.
@@ -78,8 +86,17 @@ public:
     static void OnClickTestOpenPopButton();
 
 private:
+    struct Unasked {
+        eUIPopupClassName number;
+        Args inData;
+        Popup::PopupClosed closed;
+        Action opened;
+        std::string screen;
+    };
+
     void OnAttach() override;
     void OnCreate() override;
+    void OnUpdate() override;
 
     void OnRestartGame();
     void OnShareDidFinished(bool succeeded);
@@ -87,10 +104,16 @@ private:
     Ref<Popup> Create(eUIPopupClassName number);
     Ref<Popup> ShowingPopup(Popup& popup, const Args& inData, Popup::PopupClosed closed, bool overAll);
     int TopOrder(bool overAll) const;
+    bool IsShowing(eUIPopupClassName number) const;
+    bool MayOpenUnasked(const Unasked& unasked) const;
+    void OpenUnasked(Unasked unasked);
+    static std::string ShownScreen();
 
     std::vector<PopupInfo> m_listPopups;
     std::map<eUIPopupClassName, Ref<Popup>> m_dicOpenedPopups;
     std::vector<Ref<Popup>> m_listActivePopups;
+    /// Those that came by themselves while they could not open, the first asked first.
+    std::vector<Unasked> m_waitingUnasked;
     Ref<Node> m_popContainer;
     Ref<BlockPanel> m_goBlockPanel;
     int m_nBlockTime = 0;

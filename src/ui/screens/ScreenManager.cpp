@@ -142,13 +142,18 @@ void ScreenManager::OnBackKey()
 
 void ScreenManager::ShowPausePopup(ConstData::ePauseType type)
 {
+    if (type != ConstData::ePauseType::Quit) {
+        // The welcome back comes by itself, and waits for a dialog that the player left open.
+        const auto closed = [this](bool, const Args&) { m_bPauseByFull = false; };
+        const Action opened(this, [this] { m_bPauseByFull = true; });
+        return UIManager::S().ShowUnaskedPopup(eUIPopupClassName::Pause, {type}, {this, closed}, opened);
+    }
     const auto closed = [this](bool, const Args&) {
         m_bPauseByFull = false;
         m_quitQuestion = nullptr;
     };
-    const Ref<Popup> popup = UIManager::S().ShowPopup(eUIPopupClassName::Pause, {type}, {this, closed});
-    m_bPauseByFull = bool(popup);
-    if (type == ConstData::ePauseType::Quit) m_quitQuestion = popup;
+    m_quitQuestion = UIManager::S().ShowPopup(eUIPopupClassName::Pause, {type}, {this, closed});
+    m_bPauseByFull = bool(m_quitQuestion);
 }
 
 // A dialog that the player opened just before the back key, such as a picture's details after the delay of its cell,

@@ -170,6 +170,32 @@ TEST_F(UIManagerTest, OneThatSlidesInComesFromTheRight)
     EXPECT_EQ(page->appearances, 1);
 }
 
+// A chain of them, such as the home screen's greetings, opens each as the one before it answers.
+TEST_F(UIManagerTest, OneThatComesByItselfWaitsForADialogAndTheNextOfAChainOpensAsItsForerunnerCloses)
+{
+    const auto note = [this](std::string news) { return Action(this, [this, news] { m_news.push_back(news); }); };
+    const auto chain = [this, note](
+                           bool, const Args&) { m_ui->ShowUnaskedPopup(Number::Bag, {}, {}, note("next opened")); };
+    const Ref<SamplePopup> dialog = Open(Number::Common);
+    m_ui->ShowUnaskedPopup(Number::Rate, {}, {this, chain}, note("first opened"));
+    m_ui->ShowUnaskedPopup(Number::SelectLevel, {},
+        {this, [this](bool cancelled, const Args&) { m_news.push_back(cancelled ? "withdrawn" : "closed"); }});
+    m_ui->WithdrawUnaskedPopup(Number::SelectLevel);
+    RunFor(1);
+    EXPECT_FALSE(m_ui->GetPopup(Number::Rate)) << "over the dialog";
+    EXPECT_TRUE(m_ui->IsUnaskedPopupWaiting(Number::Rate));
+    EXPECT_THAT(m_news, ElementsAre("1001 false", "withdrawn"));
+
+    m_news.clear();
+    dialog->Close(true);
+    RunFor(1);
+    ASSERT_TRUE(m_ui->GetPopup(Number::Rate) && m_ui->GetPopup(Number::Rate)->IsOpen());
+    m_ui->GetPopup(Number::Rate)->Close(false);
+    EXPECT_TRUE(m_ui->GetPopup(Number::Bag) && m_ui->GetPopup(Number::Bag)->IsOpen());
+    EXPECT_THAT(m_news,
+        ElementsAre("cancelled", "1002 false", "1001 true", "first opened", "1001 false", "next opened", "1002 true"));
+}
+
 TEST_F(UIManagerTest, NothingOpensByName)
 {
     EXPECT_FALSE(UIManager::OpenUIPanel("Common") || UIManager::OpenUIDialog("Common"));
