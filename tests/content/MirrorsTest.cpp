@@ -23,6 +23,12 @@ std::string EntryOf(const std::string& zip, const std::string& name)
     return "";
 }
 
+/// What the version of a bundle says of itself; nothing for the first.
+std::string ReadmeOf(Bundle& bundle)
+{
+    return bundle.Contains("readme") ? bundle.Load<TextAsset>("readme")->Bytes() : "";
+}
+
 /// Two real servers, of which the cloud mirror is preferred.
 class MirrorsTest : public Testing::ContentTest {
 protected:
@@ -291,6 +297,45 @@ TEST_F(MirrorsTest, AHeldPictureServesUntilItsNewVersionIsInAndOneThatIsOfNoUseC
     EXPECT_EQ(m_loadError, "");
     EXPECT_TRUE(Picture("plain_mirror")->levelOrgTexture);
     EXPECT_TRUE(Logged("Bundle plain_mirror-game is served as it is held"));
+}
+
+TEST_F(MirrorsTest, OutOfReachTheHeldVersionServesAtTheFirstFailureAndANewOneTakesItsPlaceOnceItCanBeHad)
+{
+    Serve();
+    LearnVersions();
+    const std::string good = Files::Read(MirrorFile("plain_mirror-game")).value();
+    const auto publishNewer = [&](const std::string& words) {
+        Publish("plain_mirror-game",
+            {{"plain_mirror_bytes.bytes", EntryOf(good, "plain_mirror_bytes.bytes")}, {"plain_mirror-line.png", Png()},
+                {"plain_mirror-org.png", Png()}, {"readme.txt", words}});
+        LearnVersions();
+    };
+    const auto expectHeldAtOnce = [&](const std::string& readme) {
+        const auto request = Download("plain_mirror-game");
+        ASSERT_TRUE(request->assetBundle);
+        EXPECT_EQ(request->retries.failures, 1);
+        EXPECT_EQ(ReadmeOf(*request->assetBundle), readme);
+        BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+    };
+    EXPECT_TRUE(Download("plain_mirror-game")->assetBundle);
+    BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+
+    // The device knows that it has no network.
+    publishNewer("second");
+    Device::S().SetNetworkReachability(Reachability::NotReachable);
+    expectHeldAtOnce("");
+    RunFor(11);
+    Device::S().SetNetworkReachability(Reachability::LocalNetwork);
+    RunFor(11);
+    EXPECT_EQ(ReadmeOf(*Download("plain_mirror-game")->assetBundle), "second");
+    EXPECT_TRUE(UpdateMgr::S().IsVersionCached("plain_mirror-game"));
+    BundleResMgr::S().UnloadAssetBundle("plain_mirror-game");
+
+    // A network, but the mirrors refuse to connect.
+    publishNewer("third");
+    m_cloud->Stop();
+    m_cdn->Stop();
+    expectHeldAtOnce("second");
 }
 
 TEST_F(MirrorsTest, AFailingThumbnailIsTriedOnceARoundAndEachKindOfFailureIsLoggedOnce)

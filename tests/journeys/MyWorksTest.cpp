@@ -2,6 +2,9 @@
 #include "content/catalogue/LevelManager.h"
 #include "content/feed/CardPickVersionBManager.h"
 #include "content/level/LevelInfo.h"
+#include "content/updates/UpdateMgr.h"
+#include "engine/assets/ZipArchive.h"
+#include "engine/net/BundleDownload.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Views.h"
@@ -14,6 +17,8 @@
 #include "rewards/bag/BagRules.h"
 #include "rewards/bag/BagScreen.h"
 #include "support/RewardTest.h"
+#include "support/Samples.h"
+#include "support/WebServer.h"
 #include "ui/popups/UIManager.h"
 #include "ui/widgets/effects/ShadeColor.h"
 #include "ui/works/MyWorksScreen.h"
@@ -193,6 +198,42 @@ TEST_F(MyWorksTest, TheDetailsOfferOnlyWhatThePictureAllows)
     EXPECT_EQ(rowFor("plain"), "RestartDeletePhoto" + video);
     EXPECT_EQ(rowFor("challenge_1"), "Photo" + video);
     EXPECT_EQ(rowFor("pool_1"), "RestartDeletePhoto") << "a video needs the level file";
+}
+
+TEST_F(MyWorksTest, AFinishedDownloadedPictureShowsWholeOfflineThoughTheListNamesANewerVersion)
+{
+    const std::string root = m_folder / "mirror";
+    std::filesystem::copy(Testing::TestContentFolder() + "/mirror", root, std::filesystem::copy_options::recursive);
+    const std::string tree = root + "/coloring/PellamorBundle/AssetBundles/Android/";
+    Testing::WebServer server({.root = root});
+    const std::string base = server.Url("coloring/PellamorBundle/AssetBundles/");
+    SetSetting("mirrors", Json::MakeObject({{"cloud", base}, {"cdn", base}}));
+    Play("home");
+    Finish("plain_mirror");
+
+    // The mirror changes only this picture's version, and the game starts once online without opening it.
+    const Engine::ZipArchive held(Files::Read(tree + "plain_mirror-game").value());
+    std::vector<Testing::ZipEntry> entries = {{"readme.txt", "a newer version"}};
+    for (size_t i = 0; i < held.Entries().size(); ++i)
+        entries.push_back({held.Entries()[i].name, held.Read(i)});
+    const std::string newer = Testing::ZipOf(entries);
+    Files::Write(tree + "plain_mirror-game", newer);
+    const std::string version = Engine::BundleHash::Of(newer).Text();
+    Files::Write(
+        tree + "versions.txt", Files::Read(tree + "versions.txt").value() + "\nplain_mirror-game," + version + "\n");
+    Restart();
+    SettleAtHome();
+    Driver().WaitUntil(
+        [&] { return UpdateMgr::S().GetHashInfoOfAssetBundle("plain_mirror-game") == version; }, "the new list");
+
+    server.Stop();
+    Restart();
+    SettleAtHome();
+    UIManager::S().ShowPopup(eUIPopupClassName::SelectLevel, {Named("plain_mirror"), true});
+    Play("wait 2");
+    EXPECT_TRUE(Named("plain_mirror")->FileData());
+    const std::string video = Utils::IsVideoRecordingSupported() ? "Video" : "";
+    EXPECT_EQ(RowOfButtons(), "RestartDeletePhoto" + video);
 }
 
 TEST_F(MyWorksTest, AFinishedPictureIsReplayedSavedAndShared)

@@ -334,7 +334,11 @@ bool UpdateMgr::NoteFailedAttempt(
 
     const std::string& name = request.assetBundleName;
     TellOfFailure(name, request.errorMsg);
-    if (request.retries.HasAttemptsLeft() && !download.IsStalled() && !IsThumbnailBundle(name)) return false;
+    // With no server in reach, the version held serves at once: asking again a second later would only keep the
+    // player waiting for the picture as it was.
+    const bool isHeldInstead = download.IsUnreachable() && IsAnyVersionCached(name);
+    if (request.retries.HasAttemptsLeft() && !download.IsStalled() && !isHeldInstead && !IsThumbnailBundle(name))
+        return false;
     if (IsThumbnailBundle(name)) m_reports.ThumbnailGivenUp(name);
     RememberFailure(request, hash, download.Status() != 0);
     return true;

@@ -20,6 +20,7 @@ public:
 
     /// The failures of one request: four attempts in all, a second apart. A thumbnail gets one, as does any request
     /// after a server that sent nothing until the time-out: it would keep the mirror, or the player, as busy again.
+    /// So does a bundle of which a version is held, once no server could be reached: that version serves instead.
     struct Retries {
         bool HasAttemptsLeft() const;
         void NoteFailure();

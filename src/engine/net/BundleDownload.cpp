@@ -251,6 +251,11 @@ bool BundleDownload::IsStalled() const
     return m_isStalled;
 }
 
+bool BundleDownload::IsUnreachable() const
+{
+    return m_isUnreachable;
+}
+
 int BundleDownload::Status() const
 {
     return m_status;
@@ -285,6 +290,7 @@ void BundleDownload::Poll()
     } else if (request->HasFailed()) {
         m_isUnusable = request->IsTooLarge();
         m_isStalled = request->IsStalled();
+        m_isUnreachable = request->IsUnreachable();
         if (m_isUnusable) Warn(request->ErrorText());
         End(request->Status(), request->ErrorText());
     } else if (request->IsDone()) {

@@ -63,6 +63,8 @@ public:
     bool IsUnusable() const;
     /// It failed since nothing of the bundle, or too little, came for the time-out.
     bool IsStalled() const;
+    /// It failed since no server could be reached.
+    bool IsUnreachable() const;
     int Status() const;
     const std::string& ErrorText() const;
     float Progress() const;
@@ -86,6 +88,7 @@ private:
     std::string m_errorText;
     bool m_isUnusable = false;
     bool m_isStalled = false;
+    bool m_isUnreachable = false;
 };
 
 } // namespace Engine
