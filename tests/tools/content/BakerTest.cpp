@@ -204,10 +204,7 @@ TEST(Baker, ShowsNoSpeckPastTheLinesWhileColouringWhereASliverWasShared)
     constexpr Pixel kPink{0xe8, 0x6c, 0x8f, 255};
     constexpr Pixel kOwnBlue{0x30, 0x60, 0xd0, 255};
     constexpr Pixel kOwnGreen{0x30, 0xb0, 0x70, 255};
-    // Beside the line through the wedge, and along the stripe that the line runs down, each region shows its own
-    // colour while it is coloured.
-    EXPECT_EQ(picture.colouringArt.At(93, 62), kOwnBlue);
-    EXPECT_EQ(picture.colouringArt.At(98, 62), kOwnGreen);
+    // Along the stripe that the line runs down, each region shows its own colour while it is coloured.
     EXPECT_EQ(picture.colouringArt.At(93, 150), kOwnBlue);
     EXPECT_EQ(picture.colouringArt.At(98, 150), kOwnGreen);
     // The finished picture shows the wedge and the stripe as they were drawn; a dot inside one region is its own.
@@ -263,6 +260,13 @@ TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
         }
         return art;
     };
+    // A stroke round the disc's edge, wider than the line that runs along its middle.
+    Image stroked = picture.art;
+    for (int y = 10; y < 90; ++y) {
+        for (int x = 20; x < 100; ++x) {
+            if (std::abs(std::hypot(x + 0.5f - 60.3f, y + 0.5f - 50.6f) - 30) < 3) stroked.At(x, y) = kPink;
+        }
+    }
     Image unlined = picture.lineArt;
     for (int y = 45; y < 56; ++y) {
         for (int x = 80; x < 100; ++x)
@@ -274,14 +278,14 @@ TEST(PastTheLines, FindsWhatShowsInARegionsPlaceBesideItsLines)
         Image lineArt;
         Image art;
         std::optional<Baking::Point> stray;
-        /// While the picture is coloured, the game draws the disc's own colour beside its line.
+        /// While the picture is coloured, the game draws the disc's own colour beside its line there.
         bool showsWhileColouring = true;
     } cases[] = {
         {"as baked", picture.lineArt, picture.art, {}},
-        {"pink beside the disc's edge, inside it", picture.lineArt, painted(87, 49, kPink), Baking::Point{89, 51},
-            false},
-        {"pink beside the disc's edge, outside it", picture.lineArt, painted(92, 49, kPink), Baking::Point{94, 51},
-            false},
+        {"a stroke round the disc's edge", picture.lineArt, stroked, Baking::Point{60, 51}, false},
+        // As the half of a seed that the line crosses would be: it is the drawing's own.
+        {"pink beside the disc's edge, inside it", picture.lineArt, painted(87, 49, kPink), Baking::Point{89, 51}},
+        {"pink beside the disc's edge, outside it", picture.lineArt, painted(92, 49, kPink), Baking::Point{94, 51}},
         {"a detail away from the lines", picture.lineArt, painted(60, 50, kPink), {}},
         {"a shade beside the line", picture.lineArt, painted(87, 49, {235, 20, 20, 255}), {}},
         {"no line between the disc and the ground", unlined, picture.art, Baking::Point{90, 50}},

@@ -1,7 +1,6 @@
 #include "bake/Baker.h"
 
 #include "bake/ColouringArt.h"
-#include "bake/Lab.h"
 #include "bake/LevelAssembly.h"
 #include "bake/LevelChecks.h"
 #include "bake/LineArt.h"
@@ -9,9 +8,6 @@
 #include "bake/Segmentation.h"
 #include "image/Png.h"
 #include "image/SvgDocument.h"
-
-#include <array>
-#include <utility>
 
 namespace ContentTool {
 
@@ -24,8 +20,6 @@ constexpr float kSwatchSpacing = 14;
 constexpr float kFlatSwatchSpacing = 8;
 
 constexpr int kBlendStep = 12;
-/// The difference between a shape and its shading.
-constexpr float kUnlike = 30;
 
 constexpr int kIconReduction = 3;
 /// Before the reduction. Somewhat bolder than the game's lines, which would be faint in a library cell.
@@ -56,64 +50,6 @@ Image WithCoarseBlends(Image smooth, const Image& crisp)
         return Pixel{coarse(blend.r, own.r), coarse(blend.g, own.g), coarse(blend.b, own.b), 255};
     });
     return smooth;
-}
-
-/// While the picture is coloured, a crumb of a sliver whose colour is unlike its region's shows the colour of the
-/// region's nearest pixel of its own, and the region's pixels beside it lose their blend with it. Otherwise the
-/// sliver's colour would show beside the line that runs through it, as a speck. A crumb of shading, as a band of a
-/// gradient is, stays as it was drawn, and so does every crumb in the finished picture, which has no lines.
-Image WithoutCrumbs(Image art, const RegionMap& map, const Image& crisp)
-{
-    const Grid<int>& labels = map.labels;
-    const auto isCrumb = [&](int x, int y) { return labels.Contains(x, y) && map.crumbs.At(x, y) == 1; };
-    const auto besideCrumb = [&](int x, int y, const Grid<uint8_t>& crumbs) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (crumbs.Contains(x + dx, y + dy) && crumbs.At(x + dx, y + dy) == 1 &&
-                    labels.At(x + dx, y + dy) == labels.At(x, y))
-                    return true;
-            }
-        }
-        return false;
-    };
-
-    Grid<Pixel> carried(labels.width, labels.height);
-    Grid<uint8_t> reached(labels.width, labels.height);
-    std::vector<std::pair<int, int>> seeds;
-    for (int y = 0; y < labels.height; ++y) {
-        for (int x = 0; x < labels.width; ++x) {
-            if (isCrumb(x, y) || !besideCrumb(x, y, map.crumbs)) continue;
-            carried.At(x, y) = crisp.At(x, y);
-            reached.At(x, y) = 1;
-            seeds.emplace_back(x, y);
-        }
-    }
-
-    constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-    Grid<uint8_t> repainted(labels.width, labels.height);
-    for (std::vector<std::pair<int, int>> layer = seeds; !layer.empty();) {
-        for (const auto& [x, y] : std::exchange(layer, {})) {
-            for (const auto& [dx, dy] : kSides) {
-                const int nextX = x + dx;
-                const int nextY = y + dy;
-                if (!isCrumb(nextX, nextY) || reached.At(nextX, nextY) == 1 ||
-                    labels.At(nextX, nextY) != labels.At(x, y))
-                    continue;
-                reached.At(nextX, nextY) = 1;
-                Pixel& drawn = art.At(nextX, nextY);
-                if (Distance(ToLab(drawn), ToLab(carried.At(x, y))) > kUnlike) {
-                    drawn = carried.At(x, y);
-                    repainted.At(nextX, nextY) = 1;
-                }
-                carried.At(nextX, nextY) = drawn;
-                layer.emplace_back(nextX, nextY);
-            }
-        }
-    }
-    for (const auto& [x, y] : seeds) {
-        if (besideCrumb(x, y, repainted)) art.At(x, y) = crisp.At(x, y);
-    }
-    return art;
 }
 
 Image PaleGrey(Image art)
@@ -175,8 +111,7 @@ BakedPicture Bake(std::string_view svg, const BakeOptions& options)
     const LineArt lines(borders, side, side);
     picture.lineArt = lines.DistanceField();
     picture.art = flat ? FlatArt(map, swatches) : WithCoarseBlends(std::move(smooth), crisp);
-    if (!flat)
-        picture.colouringArt = WhileColouring(picture.level, picture.lineArt, WithoutCrumbs(picture.art, map, crisp));
+    if (!flat) picture.colouringArt = WhileColouring(picture.level, picture.lineArt, picture.art);
     const bool grey = options.colouring == Colouring::Grey;
     picture.icon = LinedIcon(grey ? PaleGrey(picture.art) : Image(side, side, kWhitePixel), lines);
     picture.finishedIcon = options.colouring == Colouring::Program ? LinedIcon(picture.art, lines) : Icon(picture.art);

@@ -42,7 +42,7 @@ constexpr float kUnlikeFrom = 30;
 /// art from the art at the region's number. From this much farther, the pixel keeps its own art: a detail beside a line
 /// does not grow to it.
 constexpr float kDetailFrom = 10;
-/// Where the stroke under the line is read, this far on the region's side of the border, clear of the other side.
+/// Where the stroke under the line is read, this far on each side of the border.
 constexpr float kUnderLineSide = 0.75f;
 /// How much farther a blend may lie from the stroke and the region, in all, than they lie from each other.
 constexpr float kBlendSlack = 8;
@@ -50,8 +50,14 @@ constexpr float kBlendSlack = 8;
 constexpr float kWhole = 0.5f;
 /// A band of a stroke starts within this distance of the border, where the line's edge lies.
 constexpr float kLineEdge = 1.5f;
-/// Fewer pixels than this, looked past alone, would be a speck.
-constexpr int kLeastBand = 12;
+/// A band along a line is at least this long, and this many times as long as it is deep.
+constexpr float kShortestBand = 16;
+constexpr float kStretch = 4;
+/// A pixel gives way with at least this many of its neighbours, in as many rounds.
+constexpr int kGivingNeighbours = 3;
+constexpr int kFillingPasses = 2;
+/// How near a pixel regions meet at a junction.
+constexpr int kJunctionReach = 3;
 
 constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
@@ -220,12 +226,15 @@ Looks LooksPastStrokes(
             const Lab beside = ToLab(ArtAt(art, at + here.way * (kBesideLine - here.distance)));
             const Lab drawn = ToLab(art.At(x, y));
             const float unlike = std::max(Distance(beside, within), Distance(drawn, within));
-            // Only the stroke that the line covers, or a blend of it with the region, gives way: a highlight or a band
-            // of another colour beside it is the region's own.
+            // Only a stroke that the line runs along, which shows on both of its sides, or a blend of it with the
+            // region, gives way: a highlight or a band of another colour beside it, and a seed or a whisker that only
+            // touches the line, are the region's own.
             const Lab stroke = ToLab(ArtAt(art, at - here.way * std::max(here.distance - kUnderLineSide, 0.0f)));
+            const Lab across = ToLab(ArtAt(art, at - here.way * (here.distance + kUnderLineSide)));
             const float fromStroke = Distance(drawn, stroke);
-            if (fromStroke >= kLikeUpTo &&
-                fromStroke + Distance(drawn, within) >= Distance(stroke, within) + kBlendSlack)
+            if (Distance(stroke, across) >= kLikeUpTo ||
+                (fromStroke >= kLikeUpTo &&
+                    fromStroke + Distance(drawn, within) >= Distance(stroke, within) + kBlendSlack))
                 continue;
             const Point deeper = inner + heading * kDeeper;
             if (regionAt(deeper) == id && DistanceAt(distances, deeper) >= there.distance) inner = deeper;
@@ -243,8 +252,27 @@ Looks LooksPastStrokes(
     return looks;
 }
 
+/// Whether three regions or more meet near a pixel, as where a sliver ends in a point between them.
+bool IsNearJunction(const Grid<int>& ids, int x, int y)
+{
+    std::array<int, 3> met{kOutside, kOutside, kOutside};
+    int count = 0;
+    for (int dy = -kJunctionReach; dy <= kJunctionReach; ++dy) {
+        for (int dx = -kJunctionReach; dx <= kJunctionReach; ++dx) {
+            if (!ids.Contains(x + dx, y + dy)) continue;
+            const int id = ids.At(x + dx, y + dy);
+            if (id == kOutside || std::ranges::find(met, id) != met.end()) continue;
+            met[count++] = id;
+            if (count == 3) return true;
+        }
+    }
+    return false;
+}
+
 /// A band of a stroke runs from the line, and is looked past whole or not at all: a ring or a highlight that lies apart
-/// from the line is a detail of the region, and a few pixels alone, or one of every few, would show as specks or grain.
+/// from the line is a detail of the region, and one of every few pixels would show as grain. It stretches along the
+/// line, where half of a seed or of a whisker that the line crosses is as deep as it is long; only where regions meet
+/// may a few pixels alone give way, as the point of a sliver between them does.
 Grid<uint8_t> Bands(const Grid<int>& ids, const Grid<float>& distances, const Grid<float>& share)
 {
     Grid<uint8_t> bands(ids.width, ids.height);
@@ -284,18 +312,68 @@ Grid<uint8_t> Bands(const Grid<int>& ids, const Grid<float>& distances, const Gr
                 }
             }
         }
-        if (std::ssize(band) >= kLeastBand) continue;
+        int left = ids.width;
+        int right = 0;
+        int top = ids.height;
+        int bottom = 0;
+        float deepest = 0;
+        bool isAtJunction = false;
+        for (const int index : band) {
+            const int x = index % ids.width;
+            const int y = index / ids.width;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            deepest = std::max(deepest, distances.values[index]);
+            isAtJunction = isAtJunction || IsNearJunction(ids, x, y);
+        }
+        const auto length = static_cast<float>(std::max(right - left, bottom - top) + 1);
+        if (isAtJunction || (length >= kShortestBand && length >= kStretch * deepest)) continue;
         for (const int index : band)
             bands.values[index] = 0;
     }
     return bands;
 }
 
+/// A pixel of the stroke among pixels of its band that give way gives way with them, as on the ridge between two
+/// lines, where no way leads from a single border.
+void FillBands(const Grid<int>& ids, const Grid<float>& distances, const Image& art, Looks& looks, Grid<uint8_t>& bands)
+{
+    for (int pass = 0; pass < kFillingPasses; ++pass) {
+        std::vector<std::pair<int, Point>> filled;
+        for (int y = 0; y < ids.height; ++y) {
+            for (int x = 0; x < ids.width; ++x) {
+                const float distance = distances.At(x, y);
+                if (bands.At(x, y) == 1 || distance < kUnderLine || distance >= kFurtherIn) continue;
+                int giving = 0;
+                Point from;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (!ids.Contains(x + dx, y + dy) || bands.At(x + dx, y + dy) == 0 ||
+                            ids.At(x + dx, y + dy) != ids.At(x, y) ||
+                            Distance(ToLab(art.At(x + dx, y + dy)), ToLab(art.At(x, y))) >= kLikeUpTo)
+                            continue;
+                        ++giving;
+                        from = looks.from.At(x + dx, y + dy);
+                    }
+                }
+                if (giving >= kGivingNeighbours) filled.emplace_back(y * ids.width + x, from);
+            }
+        }
+        for (const auto& [index, from] : filled) {
+            bands.values[index] = 1;
+            looks.from.values[index] = from;
+        }
+    }
+}
+
 Image LookingPastStrokes(
     const Grid<int>& ids, const Grid<float>& distances, const Image& art, const std::vector<Point>& numbers)
 {
-    const Looks looks = LooksPastStrokes(ids, distances, art, numbers);
-    const Grid<uint8_t> bands = Bands(ids, distances, looks.share);
+    Looks looks = LooksPastStrokes(ids, distances, art, numbers);
+    Grid<uint8_t> bands = Bands(ids, distances, looks.share);
+    FillBands(ids, distances, art, looks, bands);
     Image shown = art;
     for (int index = 0; index < std::ssize(shown.values); ++index) {
         if (bands.values[index] == 1) shown.values[index] = ArtAt(art, looks.from.values[index]);

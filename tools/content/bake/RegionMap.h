@@ -12,9 +12,6 @@ constexpr int kOutside = -1;
 struct RegionMap {
     Grid<int> labels;
     int count = 0;
-    /// 1 where a region took the pixel from a small piece of a sliver that it shares with others. A line runs through
-    /// such a sliver, and beside it the drawing shows the sliver's colour, which is none of theirs.
-    Grid<uint8_t> crumbs;
 
     int RegionAt(int x, int y) const { return labels.Contains(x, y) ? labels.At(x, y) : kOutside; }
 };

@@ -17,11 +17,6 @@ constexpr int kGradientStep = 3;
 constexpr float kShadingDistance = 30;
 /// A sliver that shares less of its outline than this with a neighbour would hang from it like a thread.
 constexpr float kLeastSharedOutline = 0.25f;
-/// The most pixels of a sliver shared by regions that one of them takes as a crumb, rather than as a part of the
-/// drawing.
-constexpr int kLargestCrumb = 100;
-
-constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 bool Continues(Pixel a, Pixel b)
 {
@@ -120,21 +115,16 @@ void JoinShading(RegionMap& map, const std::vector<RegionFacts>& regions)
     Renumber(map, groups);
 }
 
-/// Unlabels the slivers' pixels, and gives the sliver that each came from.
-Grid<int> DropSlivers(RegionMap& map, const std::vector<RegionFacts>& regions)
+/// Unlabels the slivers' pixels.
+void DropSlivers(RegionMap& map, const std::vector<RegionFacts>& regions)
 {
     std::vector<int> numbers;
     numbers.reserve(regions.size());
     map.count = 0;
     for (const RegionFacts& region : regions)
         numbers.push_back(IsSliver(region) ? kOutside : map.count++);
-    Grid<int> slivers(map.labels.width, map.labels.height, kOutside);
-    for (size_t index = 0; index < map.labels.values.size(); ++index) {
-        int& label = map.labels.values[index];
-        if (numbers[label] == kOutside) slivers.values[index] = label;
+    for (int& label : map.labels.values)
         label = numbers[label];
-    }
-    return slivers;
 }
 
 /// Grows the regions into the unlabelled pixels, a layer at a time, so that a thin stroke leaves one border along its
@@ -146,6 +136,8 @@ void GrowIntoGaps(RegionMap& map)
         int y;
         int region;
     };
+    constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
     std::vector<Claim> claims;
     for (int y = 0; y < map.labels.height; ++y) {
         for (int x = 0; x < map.labels.width; ++x) {
@@ -169,63 +161,15 @@ void GrowIntoGaps(RegionMap& map)
     }
 }
 
-/// A sliver that one region took whole is a detail of its drawing, and so is a large piece of one that several took,
-/// such as one side of a stripe that a line now runs along, and one like the region in colour, as a blend is. A small
-/// piece unlike its region, as where a sliver ends in a point between three regions, is a crumb: beside the line it
-/// would be a speck of a colour that is none of the region's.
-void MarkCrumbs(RegionMap& map, const Grid<int>& slivers, const std::vector<RegionFacts>& sliverFacts,
-    const std::vector<RegionFacts>& regionFacts)
-{
-    const int sliverCount = std::ranges::max(slivers.values) + 1;
-    std::vector<int> takenBy(sliverCount, kOutside);
-    std::vector<bool> isShared(sliverCount);
-    for (size_t index = 0; index < slivers.values.size(); ++index) {
-        const int sliver = slivers.values[index];
-        if (sliver == kOutside) continue;
-        const int region = map.labels.values[index];
-        if (takenBy[sliver] == kOutside) takenBy[sliver] = region;
-        if (takenBy[sliver] != region) isShared[sliver] = true;
-    }
-
-    const int width = map.labels.width;
-    map.crumbs = Grid<uint8_t>(width, map.labels.height);
-    std::vector<bool> seen(slivers.values.size());
-    std::vector<int> piece;
-    for (int start = 0; start < std::ssize(slivers.values); ++start) {
-        const int sliver = slivers.values[start];
-        if (sliver == kOutside || !isShared[sliver] || seen[start]) continue;
-        const int region = map.labels.values[start];
-        piece = {start};
-        seen[start] = true;
-        for (size_t next = 0; next < piece.size(); ++next) {
-            const int x = piece[next] % width;
-            const int y = piece[next] / width;
-            for (const auto& [dx, dy] : kSides) {
-                if (!map.labels.Contains(x + dx, y + dy)) continue;
-                const int other = piece[next] + dy * width + dx;
-                if (seen[other] || slivers.values[other] != sliver || map.labels.values[other] != region) continue;
-                seen[other] = true;
-                piece.push_back(other);
-            }
-        }
-        const float unlikeness = Distance(ToLab(sliverFacts[sliver].meanColour), ToLab(regionFacts[region].meanColour));
-        if (std::ssize(piece) > kLargestCrumb || unlikeness < kShadingDistance) continue;
-        for (const int index : piece)
-            map.crumbs.values[index] = 1;
-    }
-}
-
 } // namespace
 
 RegionMap Segment(const Image& crisp)
 {
     RegionMap map = JoinPixels(crisp);
     JoinShading(map, MeasureRegions(map, crisp));
-    const std::vector<RegionFacts> beforeDropping = MeasureRegions(map, crisp);
-    const Grid<int> slivers = DropSlivers(map, beforeDropping);
+    DropSlivers(map, MeasureRegions(map, crisp));
     if (map.count < 2) throw Refusal("nothing to colour: it has fewer than two shapes large enough to hold a number");
     GrowIntoGaps(map);
-    MarkCrumbs(map, slivers, beforeDropping, MeasureRegions(map, crisp));
     return map;
 }
 
