@@ -6,7 +6,7 @@
 namespace ContentTool {
 
 /// Raise this whenever the same drawing would bake differently, so that cached pictures are baked again.
-constexpr int kBakerVersion = 10;
+constexpr int kBakerVersion = 13;
 
 /// What the game shows while a picture is coloured, which its thumbnails must match.
 enum class Colouring {

@@ -46,6 +46,8 @@ constexpr float kDetailFrom = 10;
 constexpr float kUnderLineSide = 0.75f;
 /// How much farther a blend may lie from the stroke and the region, in all, than they lie from each other.
 constexpr float kBlendSlack = 8;
+/// The steps in which the way in is searched for the stroke's far edge.
+constexpr float kMarch = 0.5f;
 /// A pixel looks past a stroke wholly from this share on, and otherwise not at all.
 constexpr float kWhole = 0.5f;
 /// A band of a stroke starts within this distance of the border, where the line's edge lies.
@@ -193,6 +195,29 @@ struct Looks {
     Grid<Point> from;
 };
 
+/// Where the art first differs from the stroke on the way in from `at`, a little past its blend: the region as it
+/// shows beside the stroke, a highlight along it too. `inner`, further in, where the way leaves the region first.
+template <typename RegionAt>
+Point PastTheStroke(Point at, Point way, const Lab& stroke, Point inner, const RegionAt& regionAt, const Image& art)
+{
+    const int id = regionAt(at);
+    for (float step = kMarch; step <= kFurtherIn + kDeeper; step += kMarch) {
+        const Point point = at + way * step;
+        if (regionAt(point) != id) break;
+        const Lab there = ToLab(ArtAt(art, point));
+        if (Distance(there, stroke) < kUnlikeFrom) continue;
+        // Where the art settles past the blend at the stroke's edge; a blend that does not settle leads on in.
+        for (const float further : {0.0f, kDeeper / 2}) {
+            const Point settled = point + way * further;
+            const Point next = settled + way * (kDeeper / 2);
+            if (regionAt(next) == id && Distance(ToLab(ArtAt(art, settled)), ToLab(ArtAt(art, next))) < kLikeUpTo / 2)
+                return settled;
+        }
+        return inner;
+    }
+    return inner;
+}
+
 Looks LooksPastStrokes(
     const Grid<int>& ids, const Grid<float>& distances, const Image& art, const std::vector<Point>& numbers)
 {
@@ -246,7 +271,7 @@ Looks LooksPastStrokes(
             const float share = SmoothStep(kLikeUpTo, kUnlikeFrom, unlike) * (1 - detail) *
                 SmoothStep(kFurtherIn - kShortOfIt, kFurtherIn - 0.5f, there.distance);
             looks.share.At(x, y) = share;
-            looks.from.At(x, y) = inner;
+            looks.from.At(x, y) = PastTheStroke(at, here.way, stroke, inner, regionAt, art);
         }
     }
     return looks;
