@@ -17,6 +17,17 @@ bool IsSound(const std::string& text)
 
 class KeptFileTest : public Testing::EngineTest {
 protected:
+    /// The preferences' path, after a run that saved 20 coins and then gained 20 more that it never saved.
+    std::string QuitWithCoinsSavedAt20()
+    {
+        const std::string path = Files::DataPath("preferences.json");
+        Preferences::SetInt("coins", 20);
+        Preferences::Save();
+        Preferences::SetInt("coins", 40);
+        Quit();
+        return path;
+    }
+
     std::string Path() const { return Files::DataPath("kept.json"); }
     std::string GoodPath() const { return KeptFile::GoodCopyOf(Path()); }
     static std::string Read(const std::string& path) { return Files::Read(path).value_or("missing"); }
@@ -200,11 +211,7 @@ TEST_F(KeptFileTest, AFileLargerThanAllowedIsDamagedUnread)
 
 TEST_F(KeptFileTest, HalfAPreferencesFileGivesWayToItsGoodCopy)
 {
-    const std::string path = Files::DataPath("preferences.json");
-    Preferences::SetInt("coins", 20);
-    Preferences::Save();
-    Preferences::SetInt("coins", 40);
-    Quit();
+    const std::string path = QuitWithCoinsSavedAt20();
     const std::string whole = Read(path);
     Files::Write(path, whole.substr(0, whole.size() / 2));
 
@@ -223,11 +230,7 @@ TEST_F(KeptFileTest, HalfAPreferencesFileGivesWayToItsGoodCopy)
 
 TEST_F(KeptFileTest, APreferencesFileOfOtherJsonGivesWayToItsGoodCopyAndAnyValueTheStoreWritesReads)
 {
-    const std::string path = Files::DataPath("preferences.json");
-    Preferences::SetInt("coins", 20);
-    Preferences::Save();
-    Preferences::SetInt("coins", 40);
-    Quit();
+    const std::string path = QuitWithCoinsSavedAt20();
     const std::string good = Read(KeptFile::GoodCopyOf(path));
 
     for (const char* wiped : {"{}", R"({"coins":[40]})", R"({"coins":true})", R"({"coins":{"n":40}})"}) {
